@@ -1,0 +1,74 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/PlatformBridge.h"
+
+// The desktop stand-in for the application's Java part. There is no advert network, no store
+// and no sign-in service on Linux, so this answers the calls of HPlatformAddon the way the Java
+// part would: every answer that takes time is queued and handed to the native entry points in a
+// later frame, on the main thread, never from inside the call that asked for it.
+//
+// The host owns one instance for the whole run:
+//     DesktopBridge bridge(saveDir);          // the directory the save file lives in
+//     bridge.SetVideoResult(code);            // from --video-result, default 0
+//     PlatformBridge::Install(&bridge);
+//     ... every frame:  bridge.Pump(dt);      // dt = host seconds since the last frame
+//     ... on Esc:       if (bridge.CancelVideo()) { the key is used up }
+//     PlatformBridge::Install(nullptr);       // before the bridge goes away
+//
+// While a rewarded video stands in, IsVideoShowing() is true and VideoSecondsLeft() gives the
+// countdown for an overlay.
+class DesktopBridge : public PlatformBridge {
+public:
+    // How long a rewarded video stands in, in host seconds.
+    static constexpr double kVideoSeconds = 2.0;
+    // The leaderboard file beside the save file.
+    static constexpr const char* kLeaderboardFile = "leaderboard.txt";
+
+    explicit DesktopBridge(std::string saveDir);
+
+    // Once per frame: delivers what was queued before this frame and runs the video timer.
+    void Pump(double dt);
+
+    // The code a finished rewarded video answers (0: watched to the end).
+    void SetVideoResult(int code);
+    // Ends a showing video as cancelled by the user (answered 1 in the next frame). False when
+    // no video is showing, so the host can pass the key on to the game.
+    bool CancelVideo();
+    bool IsVideoShowing() const;
+    double VideoSecondsLeft() const;
+
+    // Best value sent to a board so far, 0 when none.
+    uint64_t BestScore(int board) const;
+
+    void CallVoid(const char* cls, const char* method, const char* sig,
+                  std::span<const JavaArg> args) override;
+    int CallInt(const char* cls, const char* method, const char* sig,
+                std::span<const JavaArg> args) override;
+    bool CallBool(const char* cls, const char* method, const char* sig,
+                  std::span<const JavaArg> args) override;
+    std::string CallString(const char* cls, const char* method, const char* sig,
+                           std::span<const JavaArg> args) override;
+
+private:
+    enum class Answer { AppInfo, IntValue, LoginSuccess };
+    struct Pending {
+        Answer answer;
+        int code;
+    };
+
+    void LoadLeaderboard();
+    void SaveLeaderboard() const;
+    void SubmitScore(int board, int64_t value);
+    void Deliver(const Pending& pending);
+
+    std::string saveDir_;
+    std::deque<Pending> queue_;
+    std::map<int, uint64_t> best_;
+    int videoResult_ = 0;
+    bool videoShowing_ = false;
+    double videoLeft_ = 0.0;
+};
