@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the desktop host was asked to do on its command line. Parsing never exits the process:
+// it fills the options or says in one sentence what was wrong, and main() decides the exit code.
+class HostOptions {
+public:
+    struct Shot {
+        double time;
+        std::string file;
+    };
+    struct Tap {
+        double time;
+        float x;
+        float y;
+    };
+
+    bool headless = false;
+    bool help = false;
+    bool printStartup = false;
+    bool clockSet = false;
+    int64_t clockUnix = 0;
+    std::string saveDir;
+    std::string resourceDir;
+    // Stop after this many seconds of (virtual) time; 0 runs until the game ends itself.
+    double seconds = 0.0;
+    std::vector<Shot> shots;
+    std::vector<Tap> taps;
+    std::vector<double> backs;
+    // Number of settled games for the scripted player; 0 means no autoplay.
+    int autoplay = 0;
+    bool videoResultSet = false;
+    int videoResult = 0;
+
+    // argv[0] is the program name and is skipped. Accepts "--name value" and "--name=value".
+    // Returns false with `error` set on an unknown option, a missing or malformed value.
+    static bool Parse(int argc, const char* const* argv, HostOptions& out, std::string& error);
+    static const char* Usage();
+};
