@@ -3,7 +3,15 @@
 add_library(nuri_appcore STATIC
     Clock.cpp
     Log.cpp
+    AppManager_save.cpp
+    AppManager_economy.cpp
+    HbUtil_file.cpp
+    HbUtil_text.cpp
+    HbUtil_time.cpp
 )
-target_link_libraries(nuri_appcore PUBLIC nuri_bridge)
+# The economy's draws use the game's one random source in rules/, and the rules' settlement
+# calls back into the economy: CMake repeats the two archives on the link line. The rules
+# folder is configured after this one, hence the late lookup.
+target_link_libraries(nuri_appcore PUBLIC nuri_bridge $<TARGET_NAME_IF_EXISTS:nuri_rules>)
 
 # nuri_app (drawing, sound, UI builders on the engine) is added by the engine layer work.

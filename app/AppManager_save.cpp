@@ -1,0 +1,116 @@
+#include "app/AppManager.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "app/HbUtil.h"
+#include "app/Log.h"
+
+namespace {
+
+// A file shorter than this does not reach the last member the game reads, so padding it with
+// zeros would hand the player a record that is mostly invented; it is taken as missing instead.
+constexpr size_t kShortestUsableFile = 220;
+
+constexpr const char* kBadCopySuffix = ".bad";
+
+unsigned char* recordBytes(AppManager* app) { return reinterpret_cast<unsigned char*>(app); }
+
+bool saveFileExists() {
+    struct stat st {};
+    const std::string path = HbUtil::getWritablePath() + AppManager::kSaveFileName;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// Whatever the player had stays beside the save file before the next save replaces it.
+void keepBadCopy(const char* why) {
+    if (HbUtil::KeepCopy(AppManager::kSaveFileName, kBadCopySuffix))
+        NuriLog("save file %s; kept a copy as %s%s", why, AppManager::kSaveFileName, kBadCopySuffix);
+    else
+        NuriLog("save file %s; no copy could be kept", why);
+}
+
+}  // namespace
+
+AppManager::AppManager() { std::memset(static_cast<void*>(this), 0, kRecordSize); }
+
+AppManager* AppManager::GetInstance() {
+    static AppManager instance;
+    return &instance;
+}
+
+void AppManager::setSaveDirectory(const std::string& path) {
+    GetInstance()->save_directory = path;
+}
+
+std::string AppManager::getSaveDirectory() {
+    const std::string& set = GetInstance()->save_directory;
+    if (!set.empty()) return set;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/nuripae";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/nuripae";
+    return "nuripae";
+}
+
+void AppManager::setNewPlayerRecord() {
+    std::memset(static_cast<void*>(this), 0, kRecordSize);
+    money = kNewPlayerMoney;
+    bgm_on = 1;
+    eff_on = 1;
+    vibrate_on = 0;
+    option_reserved = 0;
+}
+
+bool AppManager::check_save_file() const {
+    return play_count >= -1000 && reserved_count >= -1000;
+}
+
+bool AppManager::Load() {
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    HbUtil::LoadFile(kSaveFileName, &data, &size);
+    std::memset(static_cast<void*>(this), 0, kRecordSize);
+
+    if (data != nullptr && size < kShortestUsableFile) {
+        keepBadCopy("too short");
+        std::free(data);
+        data = nullptr;
+    } else if (data == nullptr && saveFileExists()) {
+        keepBadCopy("unreadable");
+    }
+
+    if (data == nullptr) {
+        setNewPlayerRecord();
+        welcome_pending = true;
+        Save();
+        return true;
+    }
+
+    if (size != kRecordSize) keepBadCopy(size < kRecordSize ? "short" : "too long");
+    // Only the bytes actually read are used; a short record is padded with zeros.
+    const size_t used = size < kRecordSize ? size : kRecordSize;
+    unsigned char block[kRecordSize] = {};
+    std::memcpy(block, data, used);
+    std::free(data);
+
+    HbUtil::SimpleEncrypt(block, static_cast<int>(used));
+    std::memcpy(recordBytes(this), block, kRecordSize);
+    if (check_save_file()) return true;
+
+    // An old unscrambled record: take the bytes as they were in the file.
+    HbUtil::SimpleEncrypt(block, static_cast<int>(used));
+    std::memcpy(recordBytes(this), block, kRecordSize);
+    if (!check_save_file() && size == kRecordSize) keepBadCopy("fails the check either way");
+    return true;
+}
+
+bool AppManager::Save() {
+    unsigned char block[kRecordSize];
+    std::memcpy(block, recordBytes(this), kRecordSize);
+    HbUtil::SimpleEncrypt(block, static_cast<int>(kRecordSize));
+    if (HbUtil::SaveFile(kSaveFileName, block, kRecordSize)) return true;
+    NuriLog("the record was not saved; the next save tries again");
+    return false;
+}

@@ -1,0 +1,158 @@
+#include "app/HbUtil.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/AppManager.h"
+#include "app/Log.h"
+
+namespace {
+
+// The scrambling key of the save file; any fixed value works as long as it never changes, since
+// files already on players' phones were written with it.
+constexpr unsigned char kScrambleKey[4] = {0x5A, 0xC3, 0x17, 0x8E};
+
+// mkdir -p: every missing component of `dir` is created.
+bool makeDirectories(const std::string& dir) {
+    if (dir.empty()) return false;
+    std::string path;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = dir.find('/', pos + 1);
+        path = dir.substr(0, pos);
+        if (path.empty()) continue;
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool writeAll(int fd, const unsigned char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes a finished rename durable; a directory that cannot be opened or synced does not undo
+// the rename, so this is best effort.
+void syncDirectory(const std::string& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+std::string HbUtil::getWritablePath() {
+    std::string dir = AppManager::getSaveDirectory();
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size) {
+    if (data == nullptr || size == nullptr) return;
+    *data = nullptr;
+    *size = 0;
+    if (fileName == nullptr) return;
+    const std::string path = getWritablePath() + fileName;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return;
+    // A directory or device under the name would report a meaningless length.
+    struct stat st {};
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        NuriLog("%s is not a regular file", path.c_str());
+        std::fclose(f);
+        return;
+    }
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
+    if (length <= 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return;
+    }
+    auto* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
+    if (buffer == nullptr) {
+        std::fclose(f);
+        return;
+    }
+    // The size reported is what was actually read, so a caller never looks past the data.
+    const size_t got = std::fread(buffer, 1, static_cast<size_t>(length), f);
+    std::fclose(f);
+    if (got == 0) {
+        std::free(buffer);
+        return;
+    }
+    *data = buffer;
+    *size = got;
+}
+
+bool HbUtil::SaveFile(const char* fileName, const unsigned char* data, size_t size) {
+    if (fileName == nullptr || data == nullptr || size == 0) return false;
+    const std::string dir = getWritablePath();
+    if (!makeDirectories(dir.substr(0, dir.size() - 1))) {
+        NuriLog("cannot create the directory %s: %s", dir.c_str(), std::strerror(errno));
+        return false;
+    }
+    const std::string path = dir + fileName;
+    std::string temp = path + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        NuriLog("cannot create a file in %s: %s", dir.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data, size);
+    int err = errno;
+    if (ok && fsync(fd) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        NuriLog("cannot write %s: %s", path.c_str(), std::strerror(err));
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+bool HbUtil::KeepCopy(const char* fileName, const char* suffix) {
+    if (fileName == nullptr || suffix == nullptr) return false;
+    const std::string path = getWritablePath() + fileName;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return false;
+    std::string content;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) content.append(chunk, n);
+    const bool readOk = !std::ferror(f);
+    std::fclose(f);
+    if (!readOk) return false;
+    if (content.empty()) return true;
+    const std::string copyName = std::string(fileName) + suffix;
+    return SaveFile(copyName.c_str(), reinterpret_cast<const unsigned char*>(content.data()),
+                    content.size());
+}
+
+void HbUtil::SimpleEncrypt(unsigned char* data, int length) {
+    if (data == nullptr || length <= 0) return;
+    for (int i = 0; i < length; ++i) data[i] ^= kScrambleKey[i % 4];
+}
