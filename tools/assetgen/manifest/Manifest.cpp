@@ -1,0 +1,51 @@
+#include "tools/assetgen/manifest/Manifest.h"
+
+#include <cstring>
+
+#include "tools/assetgen/manifest/effect.h"
+#include "tools/assetgen/manifest/game.h"
+#include "tools/assetgen/manifest/menu.h"
+#ifdef NURI_HAVE_CARD_ART
+#include "tools/assetgen/cards/CardArt.h"
+#endif
+#ifdef NURI_HAVE_SOUNDS
+#include "tools/assetgen/sounds/SoundGen.h"
+#endif
+
+namespace assetgen {
+
+namespace {
+
+// Every sheet, in the order the contact sheet shows them.
+const Sheet* const kAllSheets[] = {
+#ifdef NURI_HAVE_CARD_ART
+    &kGameCardSheet,
+#endif
+    &kGameBgSheet,
+};
+
+}  // namespace
+
+const Sheet* const* AllSheets(int* count) {
+    *count = static_cast<int>(sizeof(kAllSheets) / sizeof(kAllSheets[0]));
+    return kAllSheets;
+}
+
+const Sheet* FindSheet(const char* folder, const char* file) {
+    for (const Sheet* s : kAllSheets) {
+        if (std::strcmp(s->folder, folder) == 0 && std::strcmp(s->file, file) == 0) return s;
+    }
+    return nullptr;
+}
+
+const SoundEntry* AllSounds(int* count) {
+#ifdef NURI_HAVE_SOUNDS
+    *count = kSoundCount;
+    return kSounds;
+#else
+    *count = 0;
+    return nullptr;
+#endif
+}
+
+}  // namespace assetgen
