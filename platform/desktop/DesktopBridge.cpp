@@ -1,0 +1,290 @@
+#include "platform/desktop/DesktopBridge.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include "app/Log.h"
+#include "platform/HPlatformAddon.h"
+#include "platform/NativeCallbacks.h"
+
+#ifndef NURI_VERSION
+#define NURI_VERSION "0.0.0"
+#endif
+
+namespace {
+
+enum class Action {
+    AppInfo,
+    FrontAd,
+    Video,
+    Login,
+    ShowBoard,
+    SendScore,
+    Page,
+    Toast,
+    CrossCursor,
+    Network,
+    Nothing,
+};
+
+struct Method {
+    const char* name;
+    const char* sig;
+    Action action;
+};
+
+// Java methods the stand-in knows: name, JNI signature, what it does. Anything else is treated
+// like a method the Java part lacks.
+constexpr Method kMethods[] = {
+    {"CallAppInfo", "()V", Action::AppInfo},
+    {"ShowADFront", "()V", Action::FrontAd},
+    {"ShowVideoAD", "(I)V", Action::Video},
+    {"GoogleLogin", "()V", Action::Login},
+    {"CallLeaderBoard", "(I)V", Action::ShowBoard},
+    {"SendLeaderBoard", "(IJ)V", Action::SendScore},
+    {"CallMorePage", "()V", Action::Page},
+    {"CallMarketBrowser", "()V", Action::Page},
+    {"CallPrivacy", "()V", Action::Page},
+    {"CallUrlBrowser", "(Ljava/lang/String;)V", Action::Page},
+    {"ShowToast", "(Ljava/lang/String;)V", Action::Toast},
+    {"GetCrossCursor", "(I)I", Action::CrossCursor},
+    {"isNetwork", "()Z", Action::Network},
+    {"Vibrate", "(I)V", Action::Nothing},
+    {"CallCrossPop", "()V", Action::Nothing},
+    {"CallNotice", "()V", Action::Nothing},
+    {"LoadADFront", "(I)V", Action::Nothing},
+    {"LoadVideoAD", "(I)V", Action::Nothing},
+    {"ShowBannerAd", "()V", Action::Nothing},
+    {"HideBannerAd", "()V", Action::Nothing},
+    {"AskNotificationPermission", "()V", Action::Nothing},
+};
+
+// The six application texts; the title scene shows the fourth.
+constexpr const char* kAppInfo[6] = {
+    "누리패", "com.hblib.nuripae", "desktop", "v" NURI_VERSION, "ko", "linux",
+};
+
+// The code a closed full-screen advert answers; the advert scene takes any code as closed.
+constexpr int kFrontAdClosed = 0;
+constexpr int kVideoCancelled = 1;
+
+const Method* FindMethod(const char* cls, const char* method, const char* sig) {
+    if (cls == nullptr || method == nullptr || sig == nullptr) return nullptr;
+    if (std::strcmp(cls, HPlatformAddon::kJavaClass) != 0) return nullptr;
+    for (const Method& m : kMethods) {
+        if (std::strcmp(m.name, method) == 0 && std::strcmp(m.sig, sig) == 0) return &m;
+    }
+    return nullptr;
+}
+
+int64_t ArgNumber(std::span<const JavaArg> args, size_t i) {
+    return i < args.size() ? args[i].number : 0;
+}
+
+const char* ArgText(std::span<const JavaArg> args, size_t i) {
+    return i < args.size() && args[i].text != nullptr ? args[i].text : "";
+}
+
+// "board value", both plain decimal, one space between.
+bool ParseLine(std::string_view line, int& board, uint64_t& value) {
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos || space == 0 || space + 1 == line.size()) return false;
+    const char* first = line.data();
+    const char* mid = first + space;
+    const char* last = first + line.size();
+    auto a = std::from_chars(first, mid, board);
+    auto b = std::from_chars(mid + 1, last, value);
+    return a.ec == std::errc() && a.ptr == mid && board >= 0 && b.ec == std::errc() &&
+           b.ptr == last && line[space + 1] != '-';
+}
+
+}  // namespace
+
+DesktopBridge::DesktopBridge(std::string saveDir) : saveDir_(std::move(saveDir)) {
+    LoadLeaderboard();
+}
+
+void DesktopBridge::Pump(double dt) {
+    if (videoShowing_) {
+        if (dt > 0.0) videoLeft_ -= dt;
+        if (videoLeft_ <= 0.0) {
+            videoShowing_ = false;
+            videoLeft_ = 0.0;
+            queue_.push_back({Answer::IntValue, videoResult_});
+        }
+    }
+    // Answers queued by what is delivered now wait for the next frame, as they would on the
+    // phone, so a layer never gets an answer inside its own call.
+    std::deque<Pending> due;
+    due.swap(queue_);
+    for (const Pending& pending : due) Deliver(pending);
+}
+
+void DesktopBridge::SetVideoResult(int code) { videoResult_ = code; }
+
+bool DesktopBridge::CancelVideo() {
+    if (!videoShowing_) return false;
+    videoShowing_ = false;
+    videoLeft_ = 0.0;
+    queue_.push_back({Answer::IntValue, kVideoCancelled});
+    return true;
+}
+
+bool DesktopBridge::IsVideoShowing() const { return videoShowing_; }
+
+double DesktopBridge::VideoSecondsLeft() const { return videoShowing_ ? videoLeft_ : 0.0; }
+
+uint64_t DesktopBridge::BestScore(int board) const {
+    auto it = best_.find(board);
+    return it == best_.end() ? 0 : it->second;
+}
+
+void DesktopBridge::CallVoid(const char* cls, const char* method, const char* sig,
+                             std::span<const JavaArg> args) {
+    const Method* m = FindMethod(cls, method, sig);
+    if (m == nullptr) return;
+    switch (m->action) {
+        case Action::AppInfo:
+            queue_.push_back({Answer::AppInfo, 0});
+            break;
+        case Action::FrontAd:
+            queue_.push_back({Answer::IntValue, kFrontAdClosed});
+            break;
+        case Action::Video:
+            if (videoShowing_) {
+                // The phone shows one video at a time; the first one's answer is still due.
+                NuriLog("desktop: video %d asked while one is showing, ignored",
+                        static_cast<int>(ArgNumber(args, 0)));
+                break;
+            }
+            videoShowing_ = true;
+            videoLeft_ = kVideoSeconds;
+            break;
+        case Action::Login:
+            queue_.push_back({Answer::LoginSuccess, 0});
+            break;
+        case Action::ShowBoard: {
+            const int board = static_cast<int>(ArgNumber(args, 0));
+            NuriLog("desktop: leaderboard %d, best %" PRIu64, board, BestScore(board));
+            break;
+        }
+        case Action::SendScore:
+            SubmitScore(static_cast<int>(ArgNumber(args, 0)), ArgNumber(args, 1));
+            break;
+        case Action::Page:
+            NuriLog("desktop: %s %s (no browser on the desktop)", method, ArgText(args, 0));
+            break;
+        case Action::Toast:
+            NuriLog("desktop: toast \"%s\"", ArgText(args, 0));
+            break;
+        case Action::CrossCursor:
+        case Action::Network:
+        case Action::Nothing:
+            break;
+    }
+}
+
+int DesktopBridge::CallInt(const char* cls, const char* method, const char* sig,
+                           std::span<const JavaArg>) {
+    const Method* m = FindMethod(cls, method, sig);
+    // No cross promotion on the desktop: a negative cursor means nothing to show.
+    if (m != nullptr && m->action == Action::CrossCursor) return -1;
+    return 0;
+}
+
+bool DesktopBridge::CallBool(const char* cls, const char* method, const char* sig,
+                             std::span<const JavaArg>) {
+    const Method* m = FindMethod(cls, method, sig);
+    return m != nullptr && m->action == Action::Network;
+}
+
+std::string DesktopBridge::CallString(const char*, const char*, const char*,
+                                      std::span<const JavaArg>) {
+    return {};
+}
+
+void DesktopBridge::Deliver(const Pending& pending) {
+    switch (pending.answer) {
+        case Answer::AppInfo: {
+            std::string texts[6];
+            for (int i = 0; i < 6; ++i) texts[i] = kAppInfo[i];
+            NativeCallbacks::CallAppInfo(texts);
+            break;
+        }
+        case Answer::IntValue:
+            NativeCallbacks::OnSendIntValue(pending.code);
+            break;
+        case Answer::LoginSuccess:
+            NativeCallbacks::GoogleLoginSuccess();
+            break;
+    }
+}
+
+void DesktopBridge::SubmitScore(int board, int64_t value) {
+    if (board < 0 || value < 0) {
+        NuriLog("desktop: leaderboard score %" PRId64 " for board %d ignored", value, board);
+        return;
+    }
+    const auto score = static_cast<uint64_t>(value);
+    auto it = best_.find(board);
+    if (it != best_.end() && score <= it->second) return;
+    best_[board] = score;
+    SaveLeaderboard();
+}
+
+// The file holds one "board value" line per board, both decimal.
+void DesktopBridge::LoadLeaderboard() {
+    best_.clear();
+    const std::filesystem::path path = std::filesystem::path(saveDir_) / kLeaderboardFile;
+    std::ifstream in(path);
+    if (!in) return;  // no scores sent yet
+    std::map<int, uint64_t> read;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (line.empty()) continue;
+        int board = -1;
+        uint64_t value = 0;
+        if (!ParseLine(line, board, value)) {
+            NuriLog("desktop: %s line %d is damaged, leaderboard starts empty",
+                    path.c_str(), lineNo);
+            return;
+        }
+        if (value > read[board]) read[board] = value;
+    }
+    best_ = std::move(read);
+}
+
+void DesktopBridge::SaveLeaderboard() const {
+    const std::filesystem::path dir(saveDir_);
+    const std::filesystem::path path = dir / kLeaderboardFile;
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::ostringstream text;
+    for (const auto& [board, value] : best_) text << board << ' ' << value << '\n';
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << text.str();
+        out.flush();
+        if (!out) {
+            NuriLog("desktop: cannot write %s, leaderboard kept in memory only", tmp.c_str());
+            return;
+        }
+    }
+    // Written aside and moved over, so a crash mid-write never leaves half a file.
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        NuriLog("desktop: cannot replace %s (%s), leaderboard kept in memory only", path.c_str(),
+                ec.message().c_str());
+        std::filesystem::remove(tmp, ec);
+    }
+}
