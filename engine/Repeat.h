@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+#include "engine/Action.h"
+
+// Repeat runs an action a number of times, RepeatForever until it is stopped. Each round
+// restarts the inner action from its beginning.
+namespace eng {
+
+class Repeat : public Action {
+public:
+    Repeat(std::unique_ptr<Action> inner, int times);
+    static std::unique_ptr<Repeat> create(std::unique_ptr<Action> inner, int times) {
+        return std::make_unique<Repeat>(std::move(inner), times);
+    }
+    void startWithTarget(Node* target) override;
+    void step(double dt) override;
+    void stop() override;
+    double getDuration() const override;
+
+private:
+    std::unique_ptr<Action> inner_;
+    int times_;
+    int doneRounds_ = 0;
+};
+
+class RepeatForever : public Action {
+public:
+    explicit RepeatForever(std::unique_ptr<Action> inner);
+    static std::unique_ptr<RepeatForever> create(std::unique_ptr<Action> inner) {
+        return std::make_unique<RepeatForever>(std::move(inner));
+    }
+    void startWithTarget(Node* target) override;
+    void step(double dt) override;
+    void stop() override;
+    double getDuration() const override { return -1; }
+
+private:
+    std::unique_ptr<Action> inner_;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Action.h"
+
+// Runs its actions one after another. The time left over by one goes to the next in the
+// same step, and instant actions run as soon as their turn comes.
+namespace eng {
+
+class Sequence : public Action {
+public:
+    explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
+    template <class... A> static std::unique_ptr<Sequence> create(std::unique_ptr<A>... actions) {
+        std::vector<std::unique_ptr<Action>> v;
+        (v.push_back(std::move(actions)), ...);
+        return std::make_unique<Sequence>(std::move(v));
+    }
+    static std::unique_ptr<Sequence> create(std::vector<std::unique_ptr<Action>> actions) {
+        return std::make_unique<Sequence>(std::move(actions));
+    }
+    void startWithTarget(Node* target) override;
+    void step(double dt) override;
+    void stop() override;
+    double getDuration() const override;
+
+private:
+    std::vector<std::unique_ptr<Action>> actions_;
+    size_t current_ = 0;
+};
+
+}  // namespace eng

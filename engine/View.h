@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/Types.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+// Where frames go. A window view is a resizable portrait SDL window with a hardware
+// renderer; a headless view has no window and no video subsystem: it draws with SDL's
+// software renderer into a 540 x 960 surface, and only when asked. Either way the design
+// space 540 x 960 is stretched onto the whole output (exact fit), origin at the bottom left.
+namespace eng {
+
+enum class ViewMode { Window, Headless };
+
+class View {
+public:
+    ~View();
+    // Null (and a log line) when SDL cannot give a window or a renderer.
+    static std::unique_ptr<View> create(const std::string& name, ViewMode mode = ViewMode::Window);
+    // A headless view of another output size (tests, the benchmark).
+    static std::unique_ptr<View> createHeadless(int width, int height);
+
+    ViewMode getMode() const { return mode_; }
+    const std::string& getName() const { return name_; }
+    // Output size in pixels.
+    int getFrameWidth() const { return width_; }
+    int getFrameHeight() const { return height_; }
+    // Window pixels -> design coordinates.
+    Vec2 toDesign(float px, float py) const;
+    // Design coordinates -> output pixels (y down).
+    Vec2 toPixels(Vec2 design) const;
+
+    // Window view: handles the window's events (mouse/finger -> touches, keys, minimise,
+    // resize) and hands them to the director. Returns false when the window was closed.
+    bool pollEvents();
+
+    // Drawing, called by the director.
+    SDL_Renderer* getRenderer() const { return renderer_; }
+    void beginFrame();
+    void present();
+    // Draws the running scene and writes it to a PNG. False (and a log line) on failure.
+    bool saveFrame(const std::string& pngPath);
+    // The current frame's pixels (RGBA8888 rows, top first); null on failure. Caller frees
+    // with SDL_FreeSurface.
+    SDL_Surface* readFrame();
+
+private:
+    View() = default;
+    void updateSize();
+
+    ViewMode mode_ = ViewMode::Headless;
+    std::string name_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;
+    int width_ = 0, height_ = 0;
+    bool mouseDown_ = false;
+};
+
+}  // namespace eng
