@@ -7,6 +7,9 @@
 #include <system_error>
 
 #include "app/Log.h"
+#include "tools/assetgen/cards/CardFace.h"
+#include "tools/assetgen/cards/CardPen.h"
+#include "tools/assetgen/cards/CardPieces.h"
 
 namespace assetgen {
 
@@ -83,6 +86,36 @@ constexpr Cell kCells[] = {
     {"next_card_icon", {882, 720, 98, 144}, "next-card icon on the stock", nullptr},
 };
 
+// Which painter fills each cell after the 51 faces, in kCells order.
+using PiecePainter = void (*)(const CardPen&);
+constexpr PiecePainter kPiecePainters[] = {
+    CardPieces::BombDummy,
+    CardPieces::BombHint,
+    CardPieces::Back,
+    CardPieces::Shadow,
+    [](const CardPen& p) { CardPieces::Corner(p, false); },
+    [](const CardPen& p) { CardPieces::Corner(p, true); },
+    [](const CardPen& p) { CardPieces::Arrow(p, false); },
+    [](const CardPen& p) { CardPieces::Arrow(p, true); },
+    CardPieces::ShakeHint,
+    CardPieces::NextCardIcon,
+};
+static_assert(51 + sizeof kPiecePainters / sizeof kPiecePainters[0] == sizeof kCells / sizeof kCells[0]);
+
+// Paints one cell, clipped to its rectangle so no stroke can bleed into a neighbour (two of the
+// cells the table cuts share their edge rows).
+void PaintCell(const CardPen& pen, int index) {
+    cairo_t* cr = pen.cr();
+    const CellRect r = kCells[index].rect;
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    cairo_translate(cr, r.x, r.y);
+    if (index < 51) CardFace::Paint(pen, index);
+    else kPiecePainters[index - 51](pen);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 const Sheet kGameCardSheet = {"pzImage/game/", "game_card.png", kSheetW, kSheetH, false,
@@ -98,10 +131,9 @@ bool WriteCardSheet(const std::string& resourceRoot) {
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetW, kSheetH);
     cairo_t* cr = cairo_create(surface);
-    for (const Cell& c : kCells) {
-        cairo_rectangle(cr, c.rect.x + 1, c.rect.y + 1, c.rect.w - 2, c.rect.h - 2);
-        cairo_set_source_rgb(cr, 0.9, 0.85, 0.75);
-        cairo_fill(cr);
+    {
+        CardPen pen(cr);
+        for (int i = 0; i < kGameCardSheet.cellCount; ++i) PaintCell(pen, i);
     }
     cairo_destroy(cr);
     const std::string file = (dir / kGameCardSheet.file).string();
