@@ -185,7 +185,14 @@ jclass JniBridge::FindJavaClass(JNIEnv* env, const char* cls) {
     }
     jstring name = NewJavaString(env, dotted.c_str());
     auto found = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, name));
-    env->DeleteLocalRef(name);
+    // Checked here even on success: the next JNI call must not follow a Java call blindly.
+    // A ClassNotFoundException stays pending for the caller to clear and report.
+    const bool thrown = env->ExceptionCheck();
+    if (thrown && found != nullptr) {
+        env->DeleteLocalRef(found);
+        found = nullptr;
+    }
+    if (name != nullptr) env->DeleteLocalRef(name);
     return found;
 }
 

@@ -1,0 +1,230 @@
+// The desktop stand-in for the Java part: answers arrive only in a later frame, through the
+// native entry points, and the leaderboard survives in the save directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AppManager.h"
+#include "app/Log.h"
+#include "platform/HPlatformAddon.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/desktop/DesktopBridge.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) /
+              ("desktop_bridge_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        NativeCallbacks::SetIntValueSink([this](int code) {
+            codes.push_back(code);
+            if (onCode) onCode(code);
+            return true;
+        });
+        NuriLogSetQuiet(true);
+    }
+
+    void TearDown() override {
+        PlatformBridge::Install(nullptr);
+        NativeCallbacks::SetIntValueSink(nullptr);
+        NuriLogSetQuiet(false);
+    }
+
+    void WriteBoardFile(const std::string& text) {
+        std::ofstream(dir / DesktopBridge::kLeaderboardFile, std::ios::binary) << text;
+    }
+
+    std::string BoardFile() {
+        std::ifstream in(dir / DesktopBridge::kLeaderboardFile, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+    std::vector<int> codes;
+    std::function<void(int)> onCode;
+};
+
+TEST_F(DesktopBridgeTest, AnswersComeInALaterFrameNeverInsideTheCall) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    AppManager::GetInstance()->app_info_text[3] = "";
+
+    HPlatformAddon::ShowADFront();
+    HPlatformAddon::CallAppInfo();
+    HPlatformAddon::GoogleLogin();
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(AppManager::GetInstance()->app_info_text[3], "");
+
+    bridge.Pump(1.0 / 60);
+    EXPECT_EQ(codes, std::vector<int>{0});  // the advert closed
+    EXPECT_NE(AppManager::GetInstance()->app_info_text[3], "");
+
+    // A layer that asks again while taking an answer gets the new answer a frame later.
+    onCode = [](int) { HPlatformAddon::ShowADFront(); };
+    HPlatformAddon::ShowADFront();
+    bridge.Pump(1.0 / 60);
+    EXPECT_EQ(codes.size(), 2u);
+    onCode = nullptr;
+    bridge.Pump(1.0 / 60);
+    EXPECT_EQ(codes.size(), 3u);
+    bridge.Pump(1.0 / 60);
+    EXPECT_EQ(codes.size(), 3u);
+}
+
+TEST_F(DesktopBridgeTest, RewardedVideoAnswersAfterItsTimeOrWhenCancelled) {
+    struct Case {
+        const char* name;
+        int setResult;  // -1: leave the default
+        bool cancel;
+        int answer;
+    };
+    const Case cases[] = {
+        {"watched, default", -1, false, 0},
+        {"--video-result 10", 10, false, 10},
+        {"--video-result 100", 100, false, 100},
+        {"cancelled with Esc", 10, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        codes.clear();
+        DesktopBridge bridge(dir.string());
+        PlatformBridge::Install(&bridge);
+        if (c.setResult >= 0) bridge.SetVideoResult(c.setResult);
+        EXPECT_FALSE(bridge.CancelVideo());
+
+        HPlatformAddon::ShowVideoAD(4);
+        EXPECT_TRUE(bridge.IsVideoShowing());
+        bridge.Pump(0.5);
+        EXPECT_NEAR(bridge.VideoSecondsLeft(), DesktopBridge::kVideoSeconds - 0.5, 1e-9);
+        EXPECT_TRUE(codes.empty());
+        if (c.cancel) {
+            EXPECT_TRUE(bridge.CancelVideo());
+            EXPECT_TRUE(codes.empty());
+            EXPECT_FALSE(bridge.IsVideoShowing());
+            bridge.Pump(0.0);
+        } else {
+            bridge.Pump(DesktopBridge::kVideoSeconds - 0.5 - 0.01);
+            EXPECT_TRUE(codes.empty());
+            bridge.Pump(0.02);
+        }
+        EXPECT_EQ(codes, std::vector<int>{c.answer});
+        EXPECT_FALSE(bridge.IsVideoShowing());
+        bridge.Pump(5.0);
+        EXPECT_EQ(codes.size(), 1u) << "answered twice";
+        PlatformBridge::Install(nullptr);
+    }
+}
+
+TEST_F(DesktopBridgeTest, ASecondVideoWhileOneShowsGetsOneAnswer) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    HPlatformAddon::ShowVideoAD(0);
+    bridge.Pump(1.0);
+    HPlatformAddon::ShowVideoAD(1);
+    bridge.Pump(1.0);
+    bridge.Pump(5.0);
+    EXPECT_EQ(codes, std::vector<int>{0});
+}
+
+TEST_F(DesktopBridgeTest, LeaderboardKeepsTheBestPerBoardAcrossRuns) {
+    {
+        DesktopBridge bridge(dir.string());
+        PlatformBridge::Install(&bridge);
+        HPlatformAddon::SendLeaderBoard(0, 500);
+        HPlatformAddon::SendLeaderBoard(0, 300);
+        HPlatformAddon::SendLeaderBoard(2, UINT64_MAX);
+        EXPECT_EQ(bridge.BestScore(0), 500u);
+        HPlatformAddon::CallLeaderBoard(0);
+        PlatformBridge::Install(nullptr);
+    }
+    DesktopBridge again(dir.string());
+    EXPECT_EQ(again.BestScore(0), 500u);
+    EXPECT_EQ(again.BestScore(2), HPlatformAddon::kLeaderBoardMax);
+    EXPECT_EQ(again.BestScore(1), 0u);
+    EXPECT_FALSE(fs::exists(dir / (std::string(DesktopBridge::kLeaderboardFile) + ".tmp")));
+}
+
+TEST_F(DesktopBridgeTest, ADamagedLeaderboardFileStartsEmptyAndIsRewritten) {
+    const char* damaged[] = {
+        "garbage\n",
+        "0 12x\n",
+        "0 -5\n",
+        "-1 5\n",
+        "0 99999999999999999999999\n",
+        "0\n",
+        "0 5\n1 \n",
+        "\x01\x02\x03",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        WriteBoardFile(text);
+        const int before = NuriLogLineCount();
+        DesktopBridge bridge(dir.string());
+        EXPECT_EQ(NuriLogLineCount() - before, 1);
+        EXPECT_EQ(bridge.BestScore(0), 0u);
+        PlatformBridge::Install(&bridge);
+        HPlatformAddon::SendLeaderBoard(0, 7);
+        PlatformBridge::Install(nullptr);
+        EXPECT_EQ(BoardFile(), "0 7\n");
+    }
+}
+
+TEST_F(DesktopBridgeTest, AnUnwritableSaveDirectoryKeepsScoresInMemory) {
+    const fs::path blocked = dir / "file";
+    std::ofstream(blocked) << "not a directory";
+    DesktopBridge bridge((blocked / "sub").string());
+    PlatformBridge::Install(&bridge);
+    const int before = NuriLogLineCount();
+    HPlatformAddon::SendLeaderBoard(0, 9);
+    EXPECT_EQ(NuriLogLineCount() - before, 1);
+    EXPECT_EQ(bridge.BestScore(0), 9u);
+}
+
+TEST_F(DesktopBridgeTest, AppInfoIsSixTextsWithTheVersionFourth) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    AppManager* app = AppManager::GetInstance();
+    for (std::string& t : app->app_info_text) t.clear();
+    HPlatformAddon::CallAppInfo();
+    bridge.Pump(0.0);
+    for (const std::string& t : app->app_info_text) EXPECT_FALSE(t.empty());
+    EXPECT_NE(app->app_info_text[3].find(NURI_TEST_VERSION), std::string::npos)
+        << app->app_info_text[3];
+}
+
+TEST_F(DesktopBridgeTest, OtherCallsAnswerWithoutQueueingAnything) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    EXPECT_LT(HPlatformAddon::GetCrossCursor(3), 0);  // no cross promotion to show
+    EXPECT_TRUE(HPlatformAddon::isNetwork());
+    HPlatformAddon::Vibrate(10);
+    HPlatformAddon::CallMorePage();
+    HPlatformAddon::CallMarketBrowser();
+    HPlatformAddon::CallPrivacy();
+    HPlatformAddon::CallNotice();
+    HPlatformAddon::CallCrossPop();
+    HPlatformAddon::LoadADFront(1);
+    HPlatformAddon::LoadVideoAD(1);
+    HPlatformAddon::ShowBannerAD();
+    HPlatformAddon::HideBannerAD();
+    HPlatformAddon::AskNotificationPermission();
+    HPlatformAddon::ShowToast(nullptr);
+    HPlatformAddon::CallVoidReturnJavaFunc(HPlatformAddon::kJavaClass, "ShowADFront", "(I)V", 1);
+    HPlatformAddon::CallVoidReturnJavaFunc("other/Class", "ShowADFront", "()V");
+    bridge.Pump(1.0);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(bridge.IsVideoShowing());
+}
+
+}  // namespace
