@@ -347,15 +347,17 @@ TEST_F(Economy, ValueQueries) {
 TEST(EventAlarm, AcrossADaylightSavingChange) {
     apptest::ZoneScope zone{"EST5EDT,M3.2.0,M11.1.0"};
     struct Case {
-        int month, day;
+        int month, day, hour;
         int seconds;
     };
-    // Clocks go forward on 8 March 2026 and back on 1 November 2026.
-    const Case cases[] = {{3, 7, 30 * 3600}, {10, 31, 32 * 3600}, {6, 1, 31 * 3600}};
+    // Clocks go forward at 2:00 on 8 March 2026 and back at 2:00 on 1 November 2026. From 1:00
+    // the day before, the same time a day later still lies on the old side of the change.
+    const Case cases[] = {{3, 7, 12, 30 * 3600},  {3, 7, 1, 41 * 3600}, {10, 31, 12, 32 * 3600},
+                          {10, 31, 1, 43 * 3600}, {6, 1, 12, 31 * 3600}};
     for (const auto& c : cases) {
-        Clock::Start(localUnix(2026, c.month, c.day, 12, 0, 0));
+        Clock::Start(localUnix(2026, c.month, c.day, c.hour, 0, 0));
         EXPECT_EQ(AppManager::GetInstance()->get_sec_start_event_alarm(), c.seconds)
-            << c.month << "/" << c.day;
+            << c.month << "/" << c.day << " " << c.hour << ":00";
     }
     Clock::UseSystem();
 }
