@@ -1,5 +1,6 @@
 #include "app/AppManager.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -11,7 +12,7 @@ namespace {
 
 // A file shorter than this does not reach the last member the game reads, so padding it with
 // zeros would hand the player a record that is mostly invented; it is taken as missing instead.
-constexpr size_t kShortestUsableFile = 220;
+constexpr size_t kShortestUsableFile = offsetof(AppManager, reserved_220);
 
 constexpr const char* kBadCopySuffix = ".bad";
 
