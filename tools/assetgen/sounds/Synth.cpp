@@ -120,7 +120,8 @@ Samples Gong(double freq, double seconds) {
     return out;
 }
 
-Samples Pluck(double freq, double seconds, float brightness, uint32_t seed, double bendCents, double bendAt) {
+Samples Pluck(double freq, double seconds, float brightness, uint32_t seed, double bendCents, double bendAt,
+              double vibratoCents) {
     const int n = Frames(seconds);
     Samples out(static_cast<size_t>(n));
     const double baseDelay = kRate / freq;
@@ -141,11 +142,12 @@ Samples Pluck(double freq, double seconds, float brightness, uint32_t seed, doub
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
         double cents = 0.0;
-        if (bendCents != 0.0 && t > bendAt) {
+        if (t > bendAt) {
             const double u = t - bendAt;
             cents = bendCents * std::min(1.0, u / 0.12) * std::exp(-std::max(0.0, u - 0.25) / 0.3);
+            cents += vibratoCents * std::min(1.0, u / 0.3) * std::sin(2.0 * kPi * 4.5 * u);
         }
-        const double delay = baseDelay / std::pow(2.0, cents / 1200.0);
+        const double delay = cents == 0.0 ? baseDelay : baseDelay / std::exp2(cents / 1200.0);
         double readPos = static_cast<double>(write) - delay;
         while (readPos < 0) readPos += static_cast<double>(size);
         const size_t r0 = static_cast<size_t>(readPos) % size;

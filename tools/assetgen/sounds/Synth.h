@@ -28,10 +28,11 @@ Samples Bell(double freq, double seconds);
 // A gong: low inharmonic partials beating slowly against each other, a long tail.
 Samples Gong(double freq, double seconds);
 
-// A plucked string (Karplus-Strong). `brightness` 0..1; `bendCents` lifts the pitch after
-// `bendAt` seconds and lets it fall back, as a zither player presses the string.
+// A plucked string (Karplus-Strong). `brightness` 0..1. After `bendAt` seconds the player's
+// left hand works the string: `bendCents` presses it up and lets it back, `vibratoCents`
+// shakes it, as on a Korean zither.
 Samples Pluck(double freq, double seconds, float brightness, uint32_t seed, double bendCents = 0.0,
-              double bendAt = 0.0);
+              double bendAt = 0.0, double vibratoCents = 0.0);
 
 // A burst of filtered noise: attack, exponential decay, the filter corner gliding from
 // `freq` to `freqEnd` (0: fixed).
