@@ -190,11 +190,7 @@ void PeonyMonth(const CardPen& p, int column) {
 void Pampas(const CardPen& p, int column) {
     cairo_t* cr = p.cr();
     Band(p, 0, 146, ink::kRed);
-    if (column == 0) {
-        Band(p, 0, 146, ink::kWhite);
-        Band(p, 0, 90, ink::kRed);
-        CardMotif::Moon(p, 49, 58, 30);
-    }
+    if (column == 0) CardMotif::Moon(p, 49, 58, 30);
     if (column == 3) Mirror(cr);
     const double hill = column == 0 ? 92 : column == 1 ? 100 : column == 2 ? 66 : 80;
     CardMotif::GrassHill(p, hill, ink::kBlack);

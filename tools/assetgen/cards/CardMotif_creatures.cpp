@@ -171,46 +171,61 @@ void CardMotif::Butterfly(const CardPen& p, double cx, double cy, double s, doub
     cairo_restore(cr);
 }
 
-// The July boar charges to the left: heavy dark body, a bristled back, a pale tusk.
+// The July boar charges to the left: a heavy dark body, a black mane, a snout and a pale tusk.
 void CardMotif::Boar(const CardPen& p, double cx, double cy, double s) {
     cairo_t* cr = p.cr();
     Enter(cr, cx, cy, s);
     const double lw = 1.1 / s;
-    for (int i = 0; i < 4; ++i) {
-        const double x = -12 + i * 7 + (i > 1 ? 6 : 0);
-        cairo_move_to(cr, x, 4);
-        cairo_line_to(cr, x + (i % 2 ? 3 : -3), 14);
+    constexpr Rgb kHide{0.36, 0.20, 0.10};
+    // legs, the far pair darker
+    constexpr double kLegs[][3] = {{-12, -15, 0}, {12, 16, 0}, {-6, -9, 1}, {17, 21, 1}};  // top x, foot x, near
+    for (const auto& l : kLegs) {
+        cairo_move_to(cr, l[0], 2);
+        cairo_line_to(cr, l[1], 15);
+        p.Colour(ink::kBlack);
+        cairo_set_line_width(cr, (l[2] ? 5.0 : 4.0) / s);
+        cairo_stroke(cr);
     }
-    p.Stroke(ink::kBlack, 3.0 / s);
-    cairo_move_to(cr, -24, -2);
-    cairo_curve_to(cr, -22, -10, -16, -14, -4, -14);
-    cairo_curve_to(cr, 10, -16, 22, -12, 24, -2);
-    cairo_curve_to(cr, 24, 6, 14, 8, 0, 8);
-    cairo_curve_to(cr, -12, 8, -20, 6, -24, 2);
+    // body: a hump over the shoulders, tapering to the rump
+    cairo_move_to(cr, -20, -4);
+    cairo_curve_to(cr, -18, -16, -2, -18, 8, -14);
+    cairo_curve_to(cr, 18, -12, 25, -6, 24, 0);
+    cairo_curve_to(cr, 23, 6, 14, 7, 2, 7);
+    cairo_curve_to(cr, -10, 7, -16, 6, -20, 3);
     cairo_close_path(cr);
-    p.FillLine(ink::kBrown, lw);
-    for (int i = 0; i < 8; ++i) {
-        const double x = -12 + i * 4.5;
-        cairo_move_to(cr, x, -13);
-        cairo_line_to(cr, x + 2, -18);
-    }
-    p.Stroke(ink::kBlack, 1.2 / s);
-    cairo_move_to(cr, -22, -6);
-    cairo_curve_to(cr, -18, -4, -12, -2, 4, -4);
-    p.Stroke(ink::kBlack, 1.0 / s);
-    cairo_move_to(cr, -24, 0);
-    cairo_line_to(cr, -29, -3);
-    cairo_line_to(cr, -28, 3);
+    p.FillLine(kHide, lw);
+    // the mane along the back
+    cairo_move_to(cr, -16, -12);
+    cairo_curve_to(cr, -8, -20, 4, -18, 12, -13);
+    cairo_curve_to(cr, 4, -14, -6, -14, -16, -10);
     cairo_close_path(cr);
-    p.FillLine(ink::kBrown, lw);
-    cairo_move_to(cr, -23, 1);
-    cairo_curve_to(cr, -26, -2, -27, -5, -25, -7);
-    p.Stroke(ink::kWhite, 1.4 / s);
-    Eye(p, -17, -7, 1.3);
-    cairo_move_to(cr, -12, -13);
-    cairo_line_to(cr, -10, -19);
-    cairo_line_to(cr, -7, -13);
-    p.FillLine(ink::kBrown, lw);
+    p.FillLine(ink::kBlack, lw);
+    // head lowered to charge, with the snout disc
+    cairo_move_to(cr, -16, -10);
+    cairo_curve_to(cr, -24, -10, -30, -4, -31, 1);
+    cairo_line_to(cr, -30, 5);
+    cairo_curve_to(cr, -24, 6, -18, 5, -14, 2);
+    cairo_close_path(cr);
+    p.FillLine(kHide, lw);
+    cairo_save(cr);
+    cairo_translate(cr, -31, 3);
+    cairo_scale(cr, 0.6, 1.0);
+    p.Circle(0, 0, 3);
+    cairo_restore(cr);
+    p.FillLine({0.80, 0.55, 0.50}, lw * 0.8);
+    cairo_move_to(cr, -27, 4);
+    cairo_curve_to(cr, -29, 0, -28, -3, -25, -4);
+    p.Stroke(ink::kWhite, 1.6 / s);
+    cairo_move_to(cr, -17, -9);
+    cairo_line_to(cr, -15, -15);
+    cairo_line_to(cr, -12, -9);
+    cairo_close_path(cr);
+    p.FillLine(kHide, lw);
+    Eye(p, -21, -5, 1.3);
+    // the tail flicks up
+    cairo_move_to(cr, 23, -3);
+    cairo_curve_to(cr, 28, -6, 26, -10, 29, -11);
+    p.Stroke(ink::kBlack, 1.4 / s);
     cairo_restore(cr);
 }
 

@@ -64,21 +64,21 @@ void CardMotif::CloverStrand(const CardPen& p, double x, double y, double len, d
     cairo_t* cr = p.cr();
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + sway, y + len * 0.4, x + sway, y + len * 0.7, x + sway * 0.6, y + len);
-    p.Stroke(ink::kBlack, 1.2);
+    p.Stroke(ink::kBlack, 1.8);
     for (int i = 1; i <= 7; ++i) {
         const double t = i / 7.5;
         const double px = x + sway * (3 * t * (1 - t) * (1 - t) * 1 + 3 * t * t * (1 - t) + t * t * t * 0.6);
         const double py = y + len * t;
         const double side = (i % 2) ? 1 : -1;
         cairo_save(cr);
-        cairo_translate(cr, px + side * 3.5, py);
+        cairo_translate(cr, px + side * 4.5, py);
         cairo_rotate(cr, side * 0.6);
-        cairo_scale(cr, 3.8, 2.0);
+        cairo_scale(cr, 5.0, 2.6);
         p.Circle(0, 0, 1);
         cairo_restore(cr);
         p.FillLine(leaf, 0.7);
         if (i % 2 == 0) {
-            p.Circle(px - side * 2.5, py + 2, 1.8);
+            p.Circle(px - side * 3.0, py + 2, 2.3);
             p.FillLine(flower, 0.5);
         }
     }

@@ -78,7 +78,7 @@ void CardMotif::SakeCup(const CardPen& p, double cx, double cy, double s) {
     cairo_close_path(cr);
     p.FillLine(ink::kDeepRed, lw);
     cairo_move_to(cr, -22, -8);
-    cairo_curve_to(cr, -20, 8, 20, 8, 22, -8);
+    cairo_curve_to(cr, -20, 14, 20, 14, 22, -8);
     cairo_close_path(cr);
     p.FillLine(ink::kRed, lw);
     cairo_save(cr);
@@ -86,7 +86,7 @@ void CardMotif::SakeCup(const CardPen& p, double cx, double cy, double s) {
     p.Circle(0, -8 / 0.28, 22);
     cairo_restore(cr);
     p.FillLine(ink::kDeepRed, lw);
-    p.Text("壽", 0, 0, 12, ink::kYellow);
+    p.Text("壽", 0, 2.5, 10, ink::kYellow);
     cairo_restore(cr);
 }
 
