@@ -228,3 +228,20 @@ TEST_F(DesktopBridgeTest, OtherCallsAnswerWithoutQueueingAnything) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the application installs a bridge, and after it takes it away, calls must still be
+// safe to make and answer like a Java part without the method.
+TEST(PlatformBridgeTest, WithNoBridgeInstalledCallsAnswerTheDefaults) {
+    PlatformBridge::Install(nullptr);
+    HPlatformAddon::ShowVideoAD(4);
+    HPlatformAddon::SendLeaderBoard(0, 5);
+    EXPECT_EQ(HPlatformAddon::GetCrossCursor(3), 0);
+    EXPECT_FALSE(HPlatformAddon::isNetwork());
+    EXPECT_EQ(HPlatformAddon::CallStringReturnJavaFunc(HPlatformAddon::kJavaClass, "GetText",
+                                                       "(I)Ljava/lang/String;", 1),
+              "");
+}
+
+}  // namespace
