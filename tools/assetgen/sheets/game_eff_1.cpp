@@ -1,0 +1,31 @@
+#include "tools/assetgen/sheets/Sheets.h"
+
+namespace assetgen {
+
+// Game-end banners: a grey-blue scroll for a draw, a red and gold one for a win.
+void DrawGameEff1(const Painter& p, const Sheet& sheet) {
+    for (int i = 0; i < sheet.cellCount; ++i) {
+        const Cell& c = sheet.cells[i];
+        Box b = CellBox(c);
+        bool win = std::strcmp(c.name, "win") == 0;
+        Rgba base = win ? kRed : Hex(0x4f6b86);
+        Rgba edge = win ? kGold : Hex(0xc9d3dc);
+        // Scroll ends behind the plate.
+        p.GradientPanel({b.x + 4, b.y + 30, 40, 56}, 8, Shade(base, -0.2), Shade(base, -0.5),
+                        edge, 2);
+        p.GradientPanel({b.x + b.w - 44, b.y + 30, 40, 56}, 8, Shade(base, -0.2),
+                        Shade(base, -0.5), edge, 2);
+        Box plate = {b.x + 20, b.y + 16, b.w - 40, b.h - 34};
+        p.SoftShadow(plate, 14, 4, Hex(0x000000, 0.5));
+        p.GradientPanel(plate, 14, Shade(base, 0.25), Shade(base, -0.3), edge, 3);
+        p.Panel(Inset(plate, 6), 9, kClear, WithAlpha(edge, 0.6), 1.2);
+        p.TextCentered(Inset(plate, 8), c.text,
+                       {Font::Myeongjo, 46, kWhite, Shade(base, -0.7), 3.5, Hex(0x000000, 0.4)});
+        if (win) {
+            p.Glint(b.x + 30, b.y + 20, 14, Hex(0xfffbe0));
+            p.Glint(b.x + b.w - 28, b.y + b.h - 22, 12, Hex(0xfffbe0));
+        }
+    }
+}
+
+}  // namespace assetgen
