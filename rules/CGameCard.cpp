@@ -1,0 +1,189 @@
+#include "rules/CGameCard.h"
+
+#include <cstring>
+
+#include "app/Clock.h"
+#include "rules/Random.h"
+
+CGameCard* CGameCard::GetInstance() {
+    static CGameCard instance;
+    return &instance;
+}
+
+void CGameCard::init_game() {
+    std::memset(badak, -1, sizeof(badak));
+    for (int& owner : badak_ppuk_owner) owner = -1;
+    std::memset(jokbo_info, 0, sizeof(jokbo_info));
+    card_cursor = CARD_COUNT - 1;
+    for (bool& out : out_card_unit) out = false;
+    suffle_card();
+}
+
+void CGameCard::suffle_card() {
+    Random::setSeed(Clock::Now() + shuffle_count);
+    shuffle_count += 1;
+    int live[CARD_COUNT];
+    for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
+    for (int i = 0; i < CARD_COUNT; ++i) {
+        const int n = CARD_COUNT - i;
+        const int j = Random::next() % n;
+        card_pic[i] = live[j];
+        live[j] = live[n - 1];
+    }
+    // Position 0 is the last card of the stock; a bonus card there would leave the last flip
+    // without the month card that has to follow it.
+    if (isBonusPic(card_pic[0])) {
+        for (int i = 1; i < CARD_COUNT; ++i) {
+            if (card_pic[i] < 48) {
+                const int pic = card_pic[0];
+                card_pic[0] = card_pic[i];
+                card_pic[i] = pic;
+                break;
+            }
+        }
+    }
+}
+
+int CGameCard::move_card_cursor() { return card_cursor--; }
+
+int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor); }
+
+
+int CGameCard::get_empty_badak() const {
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot)
+        if (badak[slot][0] < 0) return slot;
+    return -1;
+}
+
+int CGameCard::get_empty_badak_array(int slot) const {
+    if (slot < 0 || slot >= BADAK_SLOTS) return -1;
+    for (int place = 0; place < BADAK_PLACES; ++place)
+        if (badak[slot][place] < 0) return place;
+    return -1;
+}
+
+int CGameCard::set_tag_to_badak(int tag, int slot) {
+    if (slot < 0) {
+        const int empty = get_empty_badak();
+        if (empty < 0) return -1;
+        badak[empty][0] = tag;
+        return empty;
+    }
+    const int place = get_empty_badak_array(slot);
+    if (place < 0) return -1;
+    badak[slot][place] = tag;
+    return place;
+}
+
+int CGameCard::remove_tag_on_badak(int slot, int place) {
+    const int tag = badak[slot][place];
+    badak[slot][place] = -1;
+    return tag;
+}
+
+int CGameCard::get_count_badak_pos_card(int slot) const {
+    if (slot < 0 || slot >= BADAK_SLOTS) return 0;
+    int count = 0;
+    for (int place = 0; place < BADAK_PLACES; ++place)
+        if (badak[slot][place] >= 0) ++count;
+    return count;
+}
+
+int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
+    if (slot < 0 || slot >= BADAK_SLOTS) return 0;
+    int count = 0;
+    for (int place = 0; place < BADAK_PLACES; ++place) {
+        const int tag = badak[slot][place];
+        if (tag >= 0 && !isBonusPic(get_pic_by_tag(tag))) ++count;
+    }
+    return count;
+}
+
+bool CGameCard::isClean() const {
+    for (const auto& slot : badak)
+        for (int tag : slot)
+            if (tag >= 0) return false;
+    return true;
+}
+
+int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
+    if (tag < 0) return -1;
+    const int pic = get_pic_by_tag(tag);
+    if (!isMonthPic(pic)) return -1;
+    int empty = -1;
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        if (slot == exceptSlot) continue;
+        const int first = get_pic_by_tag(badak[slot][0]);
+        if (badak[slot][0] < 0) {
+            if (allowEmpty && empty < 0) empty = slot;
+        } else if (isMonthPic(first) && first / 4 == pic / 4) {
+            return slot;
+        }
+    }
+    return empty;
+}
+
+void CGameCard::get_month_slots(int (&slots)[12]) const {
+    for (int& slot : slots) slot = -1;
+    // Scanning downwards leaves the first matching slot, as get_dest_badak finds it.
+    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
+        const int pic = get_pic_by_tag(badak[slot][0]);
+        if (isMonthPic(pic)) slots[pic / 4] = slot;
+    }
+}
+
+int CGameCard::move_badak_card(int toSlot, int fromSlot) {
+    for (int place = 1; place <= 3; ++place) {
+        if (badak[toSlot][place] < 0) {
+            badak[toSlot][place] = badak[fromSlot][0];
+            badak[fromSlot][0] = -1;
+            return place;
+        }
+    }
+    return -1;
+}
+
+void CGameCard::set_arrange_badak_blank() {
+    for (auto& slot : badak) {
+        if (slot[0] < 0 && slot[1] >= 0) {
+            slot[0] = slot[1];
+            slot[1] = -1;
+        }
+    }
+}
+
+void CGameCard::set_out_card_unit(int pic) {
+    if (pic >= 0 && pic < 48) out_card_unit[pic / 4] = true;
+}
+
+bool CGameCard::is_out_card_unit(int pic) const {
+    if (pic < 0 || pic > 47) return false;
+    return out_card_unit[pic / 4];
+}
+
+// Which set a captured card advances, by kind and value; -1 for none.
+static int jokboSetOf(int kind, int value) {
+    if (kind == KIND_TEN) return value == 1 ? 3 : -1;
+    if (kind == KIND_LINE && value >= 1 && value <= 3) return value - 1;
+    return -1;
+}
+
+void CGameCard::setJokboInfo(int player, int kind, int value) {
+    const int set = jokboSetOf(kind, value);
+    if (set < 0) return;
+    JokboInfo& info = jokbo_info[set];
+    if (info.state == 0) {
+        info.owner = player;
+        info.state = 1;
+    } else if (info.state == 1) {
+        if (info.owner != player) {
+            info.state = -2;
+            return;
+        }
+    } else {
+        return;
+    }
+    info.count += 1;
+    if (info.count == 2) info.alert = 1;
+    if (info.count == 3) info.alert = 2;
+}

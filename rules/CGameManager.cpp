@@ -1,0 +1,240 @@
+#include "rules/CGameManager.h"
+
+#include "app/Log.h"
+
+CGameManager::CGameManager() : card(CGameCard::GetInstance()) {
+    turn = 0;
+    reset_turn();
+    double_pi_choice = 0;
+    pop_reset();
+    first_player = 0;
+    ai_level = 0;
+    nagari = 0;
+    money[0] = money[1] = 0;
+    stake = 0;
+    channel = 0;
+    last_winner = -1;
+    random_count = 0;
+    setWinScoreInfoDefult(0, 0);
+    players[0].score = 0;
+    paid_money = 0;
+    next_dummy_tag = TAG_DUMMY_FIRST;
+    use_app = true;
+}
+
+CGameManager* CGameManager::GetInstance() {
+    static CGameManager instance;
+    return &instance;
+}
+
+CGamePlayer* CGameManager::get_player(int p) {
+    if (p < 0 || p > 1) return nullptr;
+    return &players[p];
+}
+
+int CGameManager::playerOwnCountCard(int p) { return players[p & 1].cplayer_get_own_card_count(); }
+
+int CGameManager::playerOwnGetTag(int p, int place) { return players[p & 1].getOwnValue(place, 0); }
+
+int CGameManager::playerOwnSetTag(int p, int tag, int place) {
+    return players[p & 1].cplayer_set_tag_to_own(tag, place);
+}
+
+void CGameManager::playerOwnRemoveTag(int p, int place) { players[p & 1].cplayer_remove_tag_to_own(place); }
+
+int CGameManager::playerOwnCardInfoGet(int p, int place, int field) {
+    return players[p & 1].getOwnValue(place, field);
+}
+
+int CGameManager::playerOwnCardInfoUpdate(int p) {
+    const int month = players[p & 1].cplayer_set_card_info(p == turn);
+    if (month >= 0) pop_set_president(month);
+    return month;
+}
+
+int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
+    if (pic < 0 || pic >= CARD_COUNT) return -1;
+    CGamePlayer& player = players[p & 1];
+    const int value = card_kind_table[pic].value;
+    int place = -1;
+    switch (kind) {
+        case KIND_KWANG: {
+            place = player.insert_card_kwang(tag, value);
+            const int eff = player.get_eff_gwang();
+            if (eff >= 10) {
+                const int count = eff - 10;
+                if (count == 3) kwang_event = 2;
+                else if (count == 4 || count == 5) kwang_event = count;
+            } else if (eff >= 3) {
+                kwang_event = eff;
+            }
+            break;
+        }
+        case KIND_TEN:
+            place = player.insert_card_ten(tag, value);
+            card->setJokboInfo(p, kind, value);
+            break;
+        case KIND_LINE:
+            place = player.insert_card_line(tag, value);
+            card->setJokboInfo(p, kind, value);
+            break;
+        case KIND_PI:
+            // The cup taken as junk counts double.
+            place = player.insert_card_pi(tag, pic == PIC_CUP ? 2 : value);
+            break;
+        default: return -1;
+    }
+    card->set_out_card_unit(pic);
+    return place;
+}
+
+int CGameManager::playerGainGetTag(int p, int kind, int place) { return players[p & 1].getGainValue(kind, place, 0); }
+
+int CGameManager::playerGainGetLastPiTag(int p) { return players[p & 1]._get_tag_last_pi(); }
+
+bool CGameManager::playerArrangePi(int p) { return players[p & 1].arrangePi(); }
+
+int CGameManager::get_other_pi(int p, int n) { return players[p & 1].delete_card_pi(n); }
+
+int CGameManager::getPlayerGoCount(int p) { return players[p & 1].go_count; }
+
+int CGameManager::updatePlayerStat(int stat) {
+    CGamePlayer& player = players[turn & 1];
+    switch (stat) {
+        case 0: return ++player.go_count;
+        case 1: return ++player.shake_count;
+        case 2: return ++player.bbuk_count;
+        default: return -1;
+    }
+}
+
+void CGameManager::playerSetGoSelect(int score) {
+    CGamePlayer& player = players[turn & 1];
+    if (score > player.go_score) player.go_score = score;
+}
+
+void CGameManager::setFirst() { players[turn & 1].first_turn = false; }
+
+bool CGameManager::isFirstPlay() { return players[turn & 1].first_turn; }
+
+void CGameManager::init_start() {
+    turn = first_player & 1;
+    pop_reset();
+    last_winner = -1;
+    double_pi_choice = 0;
+    ai_level = getAiLevel();
+    card->init_game();
+    players[0].init();
+    players[1].init();
+    reset_turn();
+    get_log_count = 0;
+    next_dummy_tag = TAG_DUMMY_FIRST;
+}
+
+CGameManager::DealCard CGameManager::set_card_back_to_badak(int slot) {
+    DealCard dealt{card->move_card_cursor(), slot, 0};
+    if (dealt.tag < 0) {
+        NuriLog("rules: the stock is empty, no card for floor slot %d", slot);
+        card->card_cursor = -1;
+        return {-1, -1, -1};
+    }
+    const int at = card->set_tag_to_badak(dealt.tag, slot);
+    if (slot < 0) dealt.slot = at;
+    else dealt.place = at;
+    return dealt;
+}
+
+CGameManager::DealCard CGameManager::set_card_back_to_player(int p, int place) {
+    DealCard dealt{card->move_card_cursor(), p, place};
+    if (dealt.tag < 0) {
+        NuriLog("rules: the stock is empty, no card for player %d", p);
+        card->card_cursor = -1;
+        return {-1, p, -1};
+    }
+    dealt.place = playerOwnSetTag(p, dealt.tag, place);
+    return dealt;
+}
+
+void CGameManager::deal_cards() {
+    const int leader = turn & 1;
+    const int other = leader ^ 1;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 4; ++i) set_card_back_to_badak(-1);
+        for (int i = 0; i < 5; ++i) set_card_back_to_player(other, -1);
+        for (int i = 0; i < 5; ++i) set_card_back_to_player(leader, -1);
+    }
+}
+
+CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
+    get_log_count = 0;
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        const int tag = card->badak[slot][0];
+        if (tag < 0 || !card->isBonusCard(tag)) continue;
+        card->remove_tag_on_badak(slot, 0);
+        BadakBonus bonus{slot, tag, set_card_player_get(turn, tag), -1};
+        bonus.new_tag = set_card_back_to_badak(slot).tag;
+        return bonus;
+    }
+    return {-1, -1, -1, -1};
+}
+
+int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
+    int count = 0;
+    for (int i = 0; i < BADAK_SLOTS - 1; ++i) {
+        const int pic = card->get_pic_on_badak(i, 0);
+        if (!isMonthPic(pic)) continue;
+        for (int j = i + 1; j < BADAK_SLOTS; ++j) {
+            const int other = card->get_pic_on_badak(j, 0);
+            if (!isMonthPic(other) || other / 4 != pic / 4) continue;
+            const int tag = card->badak[j][0];
+            const int place = card->move_badak_card(i, j);
+            if (place >= 0 && moves && count < capacity) moves[count++] = {tag, i, place};
+        }
+    }
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        if (card->get_count_badak_pos_card_except_bonus(slot) == 4) {
+            pop_set_president_badak(card->get_pic_on_badak(slot, 0) / 4);
+            break;
+        }
+    }
+    return count;
+}
+
+void CGameManager::set_arrange_player_own(int p) {
+    // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
+    CGamePlayer::OwnCard* own = players[p & 1].own;
+    int keys[10];
+    for (int i = 0; i < 10; ++i) {
+        const int tag = own[i].tag;
+        keys[i] = tag >= 0 && tag < CARD_COUNT ? card->card_pic[tag] : (tag < 0 ? TAG_PLAYED + 1 : tag);
+    }
+    // A stable insertion sort: the same order as swapping neighbours until none is out of place.
+    for (int i = 1; i < 10; ++i) {
+        const int key = keys[i];
+        if (key >= keys[i - 1]) continue;
+        const CGamePlayer::OwnCard moving = own[i];
+        int j = i;
+        for (; j > 0 && keys[j - 1] > key; --j) {
+            keys[j] = keys[j - 1];
+            own[j] = own[j - 1];
+        }
+        keys[j] = key;
+        own[j] = moving;
+    }
+}
+
+bool CGameManager::turn_check_president() const {
+    return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK;
+}
+
+void CGameManager::game_play_turn_check() {
+    playerOwnCardInfoUpdate(0);
+    playerOwnCardInfoUpdate(1);
+}
+
+void CGameManager::pop_reset() {
+    pop_kind = -1;
+    for (int& arg : pop_args) arg = -1;
+    pop_result = -1;
+    pop_extra = -1;
+}

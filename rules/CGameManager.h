@@ -1,0 +1,212 @@
+#pragma once
+#include <cstdint>
+
+#include "rules/CGameCard.h"
+#include "rules/CGamePlayer.h"
+
+// Decision popups the rules prepare in pop_kind.
+enum GamePopKind {
+    POP_GO = 5,
+    POP_PRESIDENT = 6,
+    POP_SHAKE = 7,
+    POP_DOUBLE_PI = 8,
+    POP_SELECT = 9,
+    POP_PRESIDENT_BADAK = 10,
+    POP_PRESIDENT_CONTINUE = 11,
+};
+
+// Results of set_play_result.
+enum PlayResult {
+    RESULT_NONE = -1,
+    RESULT_JJOK = 0,
+    RESULT_BBUK = 1,
+    RESULT_DDADAK = 2,
+    RESULT_JABBUK_HAND = 100,
+    RESULT_JABBUK_BACK = 101,
+};
+
+inline constexpr int GET_CHOICE_MARK = 100;  // get_list entry: a floor card is still to be chosen
+
+// The rules engine: one game from the deal to the settlement, and the state kept between games.
+// Every operation changes the model only; the table scene calls them between its animations and
+// reads the members below to draw what happened.
+class CGameManager {
+public:
+    struct PlayCard {
+        int tag;
+        int col;  // hand place of a played card
+    };
+    // One card put on the floor or into a hand during the deal.
+    struct DealCard {
+        int tag;
+        int slot;   // floor slot, or the player for a hand card
+        int place;  // place in the slot or the hand
+    };
+    // One card that went to a captured list: by a capture or as junk handed over.
+    struct GetCard {
+        int tag;
+        int player;  // who took it
+        int from;    // -1 from the floor or the played cards, else the player who gave it
+        int kind;    // the list it went to
+        int place;   // its place there, -1 when the list was full
+    };
+    // A bonus card that lay on the floor after the deal: taken by the leader and replaced.
+    struct BadakBonus {
+        int slot;  // -1 when there was none
+        int tag;
+        int gain_place;
+        int new_tag;
+    };
+    // A floor card gathered into the slot of its month after the deal.
+    struct BadakMove {
+        int tag;
+        int to_slot;
+        int place;
+    };
+
+    // ---- turn state (reset at the start of every play) ----
+    int turn;
+    PlayCard play_cards[8];
+    int play_slot, play_slot_count;
+    int back_slot, back_tag, back_slot_count;
+    int get_list[2][8];
+    int steal_count;
+    bool is_bomb;
+    bool take_four;
+    bool event_flag;
+    int kwang_event;
+    int clean_flag;
+    int turn_event;
+    int double_pi_choice;
+    int pop_kind;
+    int pop_args[4];
+    int pop_result;
+    int pop_extra;
+
+    // ---- state kept between games ----
+    int first_player;
+    int ai_level;
+    int nagari;
+    uint64_t money[2];
+    uint64_t stake;
+    int channel;
+    int last_winner;
+    int random_count;
+
+    // ---- score information of the last go offer or win ----
+    uint64_t win_money;
+    uint64_t paid_money;
+    int multi_go, multi_gwangbak, multi_meongbak, multi_pibak;
+    int multi_gobak, multi_shake, multi_nagari, multi_president;
+    int win_score_kwang, win_score_ten, win_score_line, win_score_pi;
+    int win_go_count;
+    int win_hongdan, win_cheongdan, win_chodan, win_godori;
+    int winner;
+    int win_score;
+    int win_multi;
+
+    // ---- what the last steps did, for the scene's motions ----
+    GetCard get_log[40];  // captures and junk handed over by the last capture step or bonus play
+    int get_log_count;
+    int capture_sound;    // reaction voice for the scene after a capture step, -1 none
+    int bomb_dummy[2];    // dummy tags issued by the last bomb, -1 none
+    int next_dummy_tag;
+
+    // Off for the headless runner and the benchmark: settlements then leave the application
+    // record (and the save file) alone, and loadGamePlay keeps the values already set here.
+    bool use_app;
+
+    static CGameManager* GetInstance();
+
+    // ---- players ----
+    CGamePlayer* get_player(int p);
+    int playerOwnCountCard(int p);
+    int playerOwnGetTag(int p, int place);
+    int playerOwnSetTag(int p, int tag, int place);
+    void playerOwnRemoveTag(int p, int place);
+    int playerOwnCardInfoGet(int p, int place, int field);
+    int playerOwnCardInfoUpdate(int p);
+    int playerGainSetTag(int p, int tag, int pic, int kind);
+    int playerGainGetTag(int p, int kind, int place);
+    int playerGainGetLastPiTag(int p);
+    bool playerArrangePi(int p);
+    int get_other_pi(int p, int n);
+    int getPlayerGoCount(int p);
+    int updatePlayerStat(int stat);
+    void playerSetGoSelect(int score);
+    void setFirst();
+    bool isFirstPlay();
+
+    // ---- game start and deal ----
+    void loadGamePlay();
+    void init_start();
+    DealCard set_card_back_to_badak(int slot);
+    DealCard set_card_back_to_player(int p, int place);
+    void deal_cards();
+    BadakBonus set_arrange_bonus_on_badak();
+    int set_arrange_badak(BadakMove* moves, int capacity);
+    void set_arrange_player_own(int p);
+    bool turn_check_president() const;
+    void game_play_turn_check();
+
+    // ---- a play ----
+    void reset_turn();
+    int game_play_card(int place);
+    void setPopResultShake();
+    bool isPlayShake(int p, int place);
+    void pop_set_shake(int p, int place);
+    int play_card(int place);
+    void processPlayCard(int place);
+    int play_card_bonus(int p, int place);
+    int game_play_card_back();
+    void processPlayCard_Back(int tag);
+    int set_play_result(bool isLast);
+    void set_bbuk_result(int result);
+    void play_result_to_badak(int which, int slot, bool withBonus);
+    void play_result_to_get(int which, int slot, int place);
+    int game_play_result_popup(int* which);
+    bool pop_set_select_card(int which);
+    void setPopResultCardSelect(int place);
+    void setPopResultDoublePi(int answer);
+    int game_play_card_get();
+    int set_card_player_get(int p, int tag);
+    int set_card_player_to_player(int to, int from, int owed);
+
+    // ---- scoring, go and stop, settlement ----
+    int take_turn_event();
+    int setTurnResultPopup(int p, int code);
+    int game_play_result_go();
+    void setPopResultGo(int answer);
+    void setPopResultPresident(int answer);
+    void setWin(int kind);
+    bool game_play_turn_end();
+    bool isGoScore(int p, int score);
+    void pop_set_go(int goCount);
+    void setWinScoreInfo(int p);
+    void setWinScoreInfoDefult(int p, int score);
+    uint64_t updateWinMoney(uint64_t amount, int to, int from);
+    void setGameResult();
+    int getEventScore(int code) const;
+    int getResultEventMoney(int code) const;
+    void setResultEvent(int amount, int p);
+    void pop_set_president(int month);
+    void pop_set_president_badak(int month);
+    void setPresidentGo();
+    void pop_reset();
+
+    // ---- computer opponent ----
+    int getAICard();
+    int getAISelCard(int which);
+    int getAIDpi();
+    int getAIGo();
+    int getAiLevel() const { return 0; }
+
+private:
+    CGameManager();
+    void giveJunk(int to, int from, int owed);
+    void handResultToApp();
+    static int getCaptureSound(bool good);
+
+    CGamePlayer players[2];
+    CGameCard* card;
+};

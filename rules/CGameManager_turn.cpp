@@ -1,0 +1,374 @@
+// The model half of a turn: playing a hand card, flipping the stock, resolving both cards on
+// the floor, the pending choices, the captures and the junk owed.
+#include "app/Log.h"
+#include "rules/CGameManager.h"
+
+namespace {
+
+bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
+
+void addToList(int (&list)[8], int tag) {
+    for (int& entry : list) {
+        if (entry == -1) {
+            entry = tag;
+            return;
+        }
+    }
+    NuriLog("rules: capture list full, card %d dropped", tag);
+}
+
+}  // namespace
+
+void CGameManager::reset_turn() {
+    for (auto& played : play_cards) played = {-1, -1};
+    for (auto& list : get_list)
+        for (int& entry : list) entry = -1;
+    play_slot = back_slot = back_tag = -1;
+    play_slot_count = back_slot_count = steal_count = 0;
+    is_bomb = take_four = event_flag = false;
+    clean_flag = 0;
+    kwang_event = 0;
+    turn_event = -1;
+    bomb_dummy[0] = bomb_dummy[1] = -1;
+    capture_sound = -1;
+}
+
+int CGameManager::game_play_card(int place) {
+    reset_turn();
+    const int tag = playerOwnGetTag(turn, place);
+    if (tag < 0 || tag >= TAG_PLAYED) {
+        NuriLog("rules: hand place %d of player %d holds no card", place, turn);
+        return -1;
+    }
+    const int kind = players[turn].own[place].play_kind;
+    if (kind == 4 || (tag < CARD_COUNT && card->isBonusCard(tag))) return 2;
+    if (kind == 5 || isDummyTag(tag)) return 0;
+    if (isPlayShake(turn, place)) {
+        pop_kind = POP_SHAKE;
+        return 1;
+    }
+    return 0;
+}
+
+void CGameManager::setPopResultShake() { updatePlayerStat(1); }
+
+bool CGameManager::isPlayShake(int p, int place) {
+    const CGamePlayer::OwnCard& own = players[p & 1].own[place];
+    if (own.same_month_count != 3 || own.match_slot != -1) return false;
+    pop_set_shake(p, place);
+    return true;
+}
+
+void CGameManager::pop_set_shake(int p, int place) {
+    const CGamePlayer& player = players[p & 1];
+    const int month = card->get_pic_by_tag(player.own[place].tag) / 4;
+    for (int& arg : pop_args) arg = -1;
+    int count = 0;
+    for (const auto& own : player.own) {
+        const int pic = card->get_pic_by_tag(own.tag);
+        if (isMonthPic(pic) && pic / 4 == month && count < 4) pop_args[count++] = pic;
+    }
+}
+
+int CGameManager::play_card(int place) {
+    processPlayCard(place);
+    CGamePlayer& player = players[turn];
+    int played = 0;
+    for (int i = 0; i < 8; ++i) {
+        const PlayCard entry = play_cards[i];
+        if (entry.tag < 0) continue;
+        player.cplayer_remove_tag_to_own(entry.col);
+        if (entry.tag < CARD_COUNT) play_slot_count += 1;
+        if (played > 0) {
+            // The other two cards of a bomb leave dummies behind, each played later as a flip.
+            const int dummy = next_dummy_tag;
+            next_dummy_tag = next_dummy_tag >= TAG_DUMMY_LAST ? TAG_DUMMY_FIRST : next_dummy_tag + 1;
+            player.cplayer_set_tag_to_own(dummy, entry.col);
+            player.own[entry.col].play_kind = 5;
+            bomb_dummy[played - 1] = dummy;
+        }
+        ++played;
+    }
+    if (played > 1) {
+        updatePlayerStat(1);
+        if (player.first_turn) turn_event = 12;
+    }
+    return played;
+}
+
+void CGameManager::processPlayCard(int place) {
+    const CGamePlayer& player = players[turn];
+    const CGamePlayer::OwnCard& own = player.own[place];
+    const bool dummy = isDummyTag(own.tag) || own.tag >= CARD_COUNT;
+    const int slot = dummy ? -1 : own.match_slot;
+    if (slot < 0) {
+        play_slot = card->get_empty_badak();
+        play_slot_count = 0;
+    } else {
+        play_slot = slot;
+        play_slot_count = card->get_empty_badak_array(slot);
+    }
+    play_cards[0] = {own.tag, place};
+    if (slot >= 0 && own.play_kind == 1) {
+        const int month = card->get_pic_by_tag(own.tag) / 4;
+        int entry = 1;
+        for (int k = 0; k < 10 && entry < 3; ++k) {
+            const int tag = player.own[k].tag;
+            if (k == place || tag < 0 || tag >= CARD_COUNT) continue;
+            const int pic = card->card_pic[tag];
+            if (isMonthPic(pic) && pic / 4 == month) play_cards[entry++] = {tag, k};
+        }
+        is_bomb = take_four = true;
+    } else {
+        take_four = play_slot_count >= 3;
+    }
+}
+
+int CGameManager::play_card_bonus(int p, int place) {
+    p &= 1;
+    get_log_count = 0;
+    CGamePlayer& player = players[p];
+    const int tag = player.own[place].tag;
+    player.cplayer_remove_tag_to_own(place);
+    set_card_player_get(p, tag);
+    // One card whatever its value.
+    set_card_player_to_player(p, p ^ 1, 1);
+    players[p ^ 1].arrangePi();
+    const int drawn = set_card_back_to_player(p, place).tag;
+    set_arrange_player_own(p);
+    return drawn;
+}
+
+int CGameManager::game_play_card_back() {
+    if (play_slot < 0) play_slot = card->get_empty_badak();
+    int tag = card->move_card_cursor();
+    while (tag >= 0 && card->isBonusCard(tag)) {
+        if (play_slot_count >= 0 && play_slot_count < 8) play_cards[play_slot_count] = {tag, -1};
+        play_slot_count += 1;
+        tag = card->move_card_cursor();
+    }
+    if (tag < 0) {
+        NuriLog("rules: the stock ran out before a month card was flipped");
+        card->card_cursor = -1;
+        return RESULT_NONE;
+    }
+    const bool isLast = players[turn].own_count <= 0;
+    processPlayCard_Back(tag);
+    return set_play_result(isLast);
+}
+
+void CGameManager::processPlayCard_Back(int tag) {
+    back_tag = tag;
+    const int handPic = card->get_pic_by_tag(play_cards[0].tag);
+    const int pic = card->get_pic_by_tag(tag);
+    if (isMonthPic(handPic) && isMonthPic(pic) && handPic / 4 == pic / 4) {
+        back_slot = play_slot;
+        back_slot_count = play_slot_count;
+        play_slot_count += 1;
+    } else {
+        back_slot = card->get_dest_badak(tag, true, play_slot);
+        back_slot_count = card->get_count_badak_pos_card(back_slot);
+    }
+}
+
+int CGameManager::set_play_result(bool isLast) {
+    int result = RESULT_NONE;
+    if (play_slot >= 0 && play_slot == back_slot) {
+        const int slot = play_slot;
+        const int n = card->get_count_badak_pos_card_except_bonus(slot);
+        if (n == 1 && !isLast) {
+            play_result_to_badak(0, slot, true);
+            play_result_to_badak(1, slot, true);
+            card->badak_ppuk_owner[slot] = turn;
+            return RESULT_BBUK;
+        }
+        if (n == 1) {
+            play_result_to_get(0, slot, -1);
+            play_result_to_badak(1, slot, true);
+            return RESULT_NONE;
+        }
+        play_result_to_get(1, -1, -1);
+        play_result_to_get(0, n > 0 ? slot : -1, -1);
+        if (isLast || n > 2) return RESULT_NONE;
+        steal_count += 1;
+        event_flag = true;
+        return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
+    }
+
+    for (int which = 0; which < 2; ++which) {
+        const int slot = which == 0 ? play_slot : back_slot;
+        if (slot < 0) continue;
+        const int n = card->get_count_badak_pos_card_except_bonus(slot);
+        if (n == 0) {
+            play_result_to_badak(which, slot, false);
+        } else if (n == 1) {
+            play_result_to_get(which, slot, -1);
+        } else if (n == 2) {
+            if (which == 0 && is_bomb) play_result_to_get(which, slot, -1);
+            else addToList(get_list[which], GET_CHOICE_MARK);
+        } else {
+            if (!isLast) {
+                steal_count += 1;
+                if (which == 1) event_flag = true;
+                if (card->badak_ppuk_owner[slot] == turn)
+                    result = which == 0 ? RESULT_JABBUK_HAND : RESULT_JABBUK_BACK;
+            }
+            // The pile is gone, and with it its owner.
+            card->badak_ppuk_owner[slot] = -1;
+            play_result_to_get(which, slot, -1);
+        }
+    }
+    if (is_bomb) steal_count += 1;
+    return result;
+}
+
+void CGameManager::set_bbuk_result(int result) {
+    CGamePlayer& player = players[turn];
+    if (player.first_turn) {
+        if (result == RESULT_BBUK) turn_event = 0;
+        else if (result == RESULT_DDADAK) turn_event = 2;
+        else if (result == RESULT_JJOK) turn_event = 13;
+    }
+    if (result != RESULT_BBUK) {
+        player.bbuk_streak = 0;
+        return;
+    }
+    player.bbuk_count += 1;
+    player.bbuk_streak += 1;
+    if (player.bbuk_streak == 3) turn_event = 4;
+    else if (player.bbuk_count == 3) turn_event = 3;
+    else if (player.bbuk_streak == 2) turn_event = 1;
+}
+
+void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) {
+    if (which != 0) {
+        if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
+        return;
+    }
+    for (const auto& played : play_cards) {
+        if (played.tag < 0 || played.tag >= CARD_COUNT) continue;
+        if (!withBonus && card->isBonusCard(played.tag)) addToList(get_list[0], played.tag);
+        else card->set_tag_to_badak(played.tag, slot);
+    }
+}
+
+void CGameManager::play_result_to_get(int which, int slot, int place) {
+    int (&list)[8] = get_list[which != 0 ? 1 : 0];
+    if (which == 0) {
+        for (int i = 7; i >= 0; --i)
+            if (play_cards[i].tag >= 0 && play_cards[i].tag < CARD_COUNT) addToList(list, play_cards[i].tag);
+    } else if (back_tag >= 0) {
+        addToList(list, back_tag);
+    }
+    if (slot < 0 || slot >= BADAK_SLOTS) return;
+    if (place >= 0) {
+        const int tag = card->remove_tag_on_badak(slot, place);
+        if (tag >= 0) addToList(list, tag);
+        return;
+    }
+    for (int i = BADAK_PLACES - 1; i >= 0; --i) {
+        const int tag = card->remove_tag_on_badak(slot, i);
+        if (tag >= 0) addToList(list, tag);
+    }
+}
+
+int CGameManager::game_play_result_popup(int* which) {
+    for (int list = 0; list < 2; ++list) {
+        if (get_list[list][0] == GET_CHOICE_MARK) {
+            if (which) *which = list;
+            return POP_SELECT;
+        }
+        if (double_pi_choice != 0) continue;
+        for (int tag : get_list[list]) {
+            if (card->get_pic_by_tag(tag) == PIC_CUP) {
+                if (which) *which = list;
+                return POP_DOUBLE_PI;
+            }
+        }
+    }
+    return -1;
+}
+
+bool CGameManager::pop_set_select_card(int which) {
+    const int slot = which == 0 ? play_slot : back_slot;
+    if (slot < 0) return false;
+    const int first = card->get_pic_on_badak(slot, 0);
+    const int second = card->get_pic_on_badak(slot, 1);
+    if (first < 0 || second < 0) return false;
+    if (card_kind_table[first].kind == card_kind_table[second].kind &&
+        card_kind_table[first].value == card_kind_table[second].value)
+        return false;
+    pop_args[0] = first;
+    pop_args[1] = second;
+    pop_kind = POP_SELECT;
+    return true;
+}
+
+void CGameManager::setPopResultCardSelect(int place) {
+    if (place != 0) place = 1;
+    for (int which = 0; which < 2; ++which) {
+        if (get_list[which][0] != GET_CHOICE_MARK) continue;
+        get_list[which][0] = -1;
+        const int slot = which == 0 ? play_slot : back_slot;
+        // A choice between two cards always leaves two on the floor; never take an empty place.
+        if (card->get_tag_on_badak(slot, place) < 0) place ^= 1;
+        play_result_to_get(which, slot, place);
+        return;
+    }
+}
+
+void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer == 1 ? 2 : 1; }
+
+int CGameManager::set_card_player_get(int p, int tag) {
+    const int pic = card->get_pic_by_tag(tag);
+    if (pic < 0) return -1;
+    const int kind = pic == PIC_CUP && double_pi_choice == 2 ? KIND_PI : card_kind_table[pic].kind;
+    const int place = playerGainSetTag(p, tag, pic, kind);
+    if (get_log_count < 40) get_log[get_log_count++] = {tag, p, -1, kind, place};
+    return place;
+}
+
+int CGameManager::set_card_player_to_player(int to, int from, int owed) {
+    const int tag = players[from & 1].delete_card_pi(owed);
+    if (tag < 0) return 0;
+    set_card_player_get(to, tag);
+    if (get_log_count > 0) get_log[get_log_count - 1].from = from;
+    return card_kind_table[card->card_pic[tag]].value;
+}
+
+void CGameManager::giveJunk(int to, int from, int owed) {
+    bool given = false;
+    while (owed > 0) {
+        const int value = set_card_player_to_player(to, from, owed);
+        if (value <= 0) break;
+        owed -= value;
+        given = true;
+    }
+    // Only a card handed over leaves a hole to close.
+    if (given) players[from & 1].arrangePi();
+}
+
+int CGameManager::game_play_card_get() {
+    get_log_count = 0;
+    int captured = 0;
+    bool bonus = false;
+    for (int which = 1; which >= 0; --which) {
+        for (int& tag : get_list[which]) {
+            if (tag < 0 || tag >= CARD_COUNT) continue;
+            if (card->isBonusCard(tag)) {
+                steal_count += 1;
+                bonus = true;
+            }
+            set_card_player_get(turn, tag);
+            ++captured;
+            tag = -1;
+        }
+    }
+    capture_sound = captured == 0 ? getCaptureSound(false) : (bonus ? getCaptureSound(true) : -1);
+    if (card->isClean() && players[turn].own_count > 0) {
+        clean_flag = 1;
+        steal_count += 1;
+    }
+    giveJunk(turn, turn ^ 1, steal_count);
+    return capture_sound;
+}

@@ -1,0 +1,292 @@
+#include "rules/CGamePlayer.h"
+
+#include "rules/CGameCard.h"
+
+namespace {
+
+template <int N>
+int insertGain(CGamePlayer::GainCard (&list)[N], int tag, int value) {
+    for (int place = 0; place < N; ++place) {
+        if (list[place].tag == -1) {
+            list[place] = {tag, value};
+            return place;
+        }
+    }
+    return -1;
+}
+
+template <int N>
+int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
+    int count = 0;
+    for (const auto& card : list) {
+        if (card.tag < 0) continue;
+        ++count;
+        if (stopTag >= 0 && card.tag == stopTag) break;
+    }
+    return count;
+}
+
+}  // namespace
+
+int CGamePlayer::init() {
+    for (auto& card : own) card = {-1, 0, -1, -1};
+    for (auto& card : gain_kwang) card = {-1, 0};
+    for (auto& card : gain_ten) card = {-1, 0};
+    for (auto& card : gain_line) card = {-1, 0};
+    for (auto& card : gain_pi) card = {-1, 0};
+    score_kwang = count_kwang = score_ten = count_ten = 0;
+    score_line = count_line = score_pi = count_pi = 0;
+    score_hongdan = score_cheongdan = score_chodan = score_godori = 0;
+    own_count = go_score = score = go_count = shake_count = 0;
+    bbuk_count = bbuk_streak = president_multi = 0;
+    for (bool& mark : bak_mark) mark = false;
+    first_turn = true;
+    return 1;
+}
+
+int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
+    if (place < 0) place = own_count;
+    if (place < 0 || place >= 10) return -1;
+    own[place].tag = tag;
+    if (tag < TAG_PLAYED) own_count += 1;
+    return place;
+}
+
+void CGamePlayer::cplayer_remove_tag_to_own(int place) {
+    if (place < 0 || place >= 10) return;
+    own[place] = {TAG_PLAYED, -1, -1, -1};
+    own_count -= 1;
+}
+
+int CGamePlayer::getOwnValue(int place, int field) const {
+    if (place < 0 || place >= 10) return -1;
+    const OwnCard& card = own[place];
+    switch (field) {
+        case 0: return card.tag;
+        case 1: return card.same_month_count;
+        case 2: return card.match_slot;
+        case 3: return card.play_kind;
+        default: return -1;
+    }
+}
+
+int CGamePlayer::cplayer_set_card_info(bool isTurn) {
+    const CGameCard* deck = CGameCard::GetInstance();
+    int monthSlot[12];
+    deck->get_month_slots(monthSlot);
+    int pics[10];
+    int perMonth[12] = {};
+    for (int i = 0; i < 10; ++i) {
+        pics[i] = deck->get_pic_by_tag(own[i].tag);
+        if (isMonthPic(pics[i])) perMonth[pics[i] / 4] += 1;
+    }
+    for (int i = 0; i < 10; ++i) {
+        const int pic = pics[i];
+        if (pic < 0) {
+            own[i].same_month_count = 0;
+            continue;
+        }
+        // Bonus cards share no month, not even with each other.
+        const bool month = isMonthPic(pic);
+        own[i].same_month_count = month ? perMonth[pic / 4] : 1;
+        own[i].match_slot = month ? monthSlot[pic / 4] : -1;
+    }
+    int reported = -1;
+    for (int i = 0; i < 10; ++i) {
+        OwnCard& card = own[i];
+        if (card.tag == TAG_PLAYED || card.tag == -1) continue;
+        if (card.tag >= TAG_DUMMY_FIRST && card.tag <= TAG_DUMMY_LAST) {
+            card.play_kind = 5;
+        } else if (isBonusPic(pics[i])) {
+            card.play_kind = 4;
+        } else if (card.same_month_count == 3) {
+            card.play_kind = 1;
+        } else if (card.same_month_count == 4) {
+            if (!isTurn || card.play_kind == 3) continue;
+            const int month = pics[i] / 4;
+            if (reported < 0) {
+                card.play_kind = 3;
+                reported = month;
+            } else {
+                card.play_kind = month == reported ? 3 : 2;
+            }
+        } else {
+            card.play_kind = 0;
+        }
+    }
+    return reported;
+}
+
+int CGamePlayer::insert_card_kwang(int tag, int value) { return insertGain(gain_kwang, tag, value); }
+int CGamePlayer::insert_card_ten(int tag, int value) { return insertGain(gain_ten, tag, value); }
+int CGamePlayer::insert_card_line(int tag, int value) { return insertGain(gain_line, tag, value); }
+int CGamePlayer::insert_card_pi(int tag, int value) { return insertGain(gain_pi, tag, value); }
+
+int CGamePlayer::getDeletePiIndex(int n) const {
+    if (n <= 0) return -1;
+    int last[4] = {-1, -1, -1, -1};  // by value 1..3
+    for (int place = 0; place < 28; ++place) {
+        const int value = gain_pi[place].value;
+        if (gain_pi[place].tag >= 0 && value >= 1 && value <= 3) last[value] = place;
+    }
+    // Pay the debt with as few cards as possible, but never hand over more than is owed
+    // while a smaller card would do.
+    if (n >= 3 && last[3] >= 0) return last[3];
+    if (n >= 2 && last[2] >= 0) return last[2];
+    if (last[1] >= 0) return last[1];
+    if (last[2] >= 0) return last[2];
+    return last[3];
+}
+
+int CGamePlayer::delete_card_pi(int n) {
+    const int place = getDeletePiIndex(n);
+    if (place < 0) return -1;
+    const int tag = gain_pi[place].tag;
+    gain_pi[place] = {-1, 0};
+    return tag;
+}
+
+bool CGamePlayer::arrangePi() {
+    bool moved = false;
+    int to = 0;
+    for (int from = 0; from < 28; ++from) {
+        if (gain_pi[from].tag < 0) continue;
+        if (from != to) {
+            gain_pi[to] = gain_pi[from];
+            gain_pi[from] = {-1, 0};
+            moved = true;
+        }
+        ++to;
+    }
+    return moved;
+}
+
+int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
+    int count = 0;
+    for (const auto& card : gain_pi) {
+        if (card.tag < 0) continue;
+        count += weighted ? card.value : 1;
+        if (stopTag >= 0 && card.tag == stopTag) break;
+    }
+    return count;
+}
+
+int CGamePlayer::_get_count_getcard(int kind, bool weighted, int stopTag) const {
+    switch (kind) {
+        case KIND_KWANG: return countGain(gain_kwang, stopTag);
+        case KIND_TEN: return countGain(gain_ten, stopTag);
+        case KIND_LINE: return countGain(gain_line, stopTag);
+        case KIND_PI: return get_pi_count(weighted, stopTag);
+        default: return 0;
+    }
+}
+
+int CGamePlayer::_get_tag_last_pi() const {
+    for (int place = 27; place >= 0; --place)
+        if (gain_pi[place].tag >= 0) return gain_pi[place].tag;
+    return -1;
+}
+
+int CGamePlayer::getGainValue(int kind, int place, int field) const {
+    const GainCard* list = nullptr;
+    int size = 0;
+    switch (kind) {
+        case KIND_KWANG: list = gain_kwang; size = 5; break;
+        case KIND_TEN: list = gain_ten; size = 10; break;
+        case KIND_LINE: list = gain_line; size = 10; break;
+        case KIND_PI: list = gain_pi; size = 28; break;
+        default: return -1;
+    }
+    if (place < 0 || place >= size) return -1;
+    return field == 0 ? list[place].tag : list[place].value;
+}
+
+int CGamePlayer::get_eff_gwang() const {
+    int eff = 0;
+    for (const auto& card : gain_kwang) {
+        if (card.tag < 0) continue;
+        eff += 1;
+        if (card.value == 1) eff += 10;
+    }
+    return eff;
+}
+
+int CGamePlayer::get_score_gwang() {
+    const int eff = get_eff_gwang();
+    const bool rain = eff >= 10;
+    const int count = rain ? eff - 10 : eff;
+    count_kwang = count;
+    if (rain && count == 3) score_kwang = 2;
+    else if (count == 5) score_kwang = 15;
+    else if (count >= 3) score_kwang = count;
+    else score_kwang = 0;
+    return score_kwang;
+}
+
+int CGamePlayer::get_score_ten() {
+    int count = 0, birds = 0;
+    for (const auto& card : gain_ten) {
+        if (card.tag < 0) continue;
+        ++count;
+        if (card.value == 1) ++birds;
+    }
+    count_ten = count;
+    score_ten = count >= 5 ? count - 4 : 0;
+    if (birds >= 3) score_godori = 5;
+    return score_ten + (birds >= 3 ? 5 : 0);
+}
+
+int CGamePlayer::get_score_line() {
+    int count = 0;
+    int sets[4] = {0, 0, 0, 0};
+    for (const auto& card : gain_line) {
+        if (card.tag < 0) continue;
+        ++count;
+        if (card.value >= 1 && card.value <= 3) ++sets[card.value];
+    }
+    count_line = count;
+    score_line = count >= 5 ? count - 4 : 0;
+    int result = score_line;
+    int* set_score[4] = {nullptr, &score_hongdan, &score_cheongdan, &score_chodan};
+    for (int value = 1; value <= 3; ++value) {
+        if (sets[value] >= 3) {
+            *set_score[value] = 3;
+            result += 3;
+        }
+    }
+    return result;
+}
+
+int CGamePlayer::get_score_pi() {
+    count_pi = get_pi_count(true, -1);
+    score_pi = count_pi >= 10 ? count_pi - 9 : 0;
+    return score_pi;
+}
+
+int CGamePlayer::get_game_score() {
+    return get_score_gwang() + get_score_ten() + get_score_line() + get_score_pi() + go_count;
+}
+
+int CGamePlayer::get_score_by_type(int kind) {
+    switch (kind) {
+        case KIND_KWANG: return get_score_gwang();
+        case KIND_TEN: return get_score_ten();
+        case KIND_LINE: return get_score_line();
+        case KIND_PI: return get_score_pi();
+        default: return 0;
+    }
+}
+
+int CGamePlayer::get_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const {
+    int multi = 1;
+    if (go_count >= 3) multi *= 1 << (go_count - 2);
+    if (other->get_eff_gwang() == 0 && score_kwang > 0) multi *= 2;
+    if (count_ten >= 7) multi *= 2;
+    const int otherPi = other->get_pi_count(true, -1);
+    if (score_pi > 0 && otherPi >= 1 && otherPi <= 7) multi *= 2;
+    if (!withoutGobak && other->go_count > 0) multi *= 2;
+    multi *= 1 << shake_count;
+    if (nagari == 1) multi *= 2;
+    if (president_multi > 0) multi *= president_multi;
+    return multi;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// One player's side of a game: the hand, the captured cards by kind, the scores and the
+// counters behind the multipliers. Tags are turned into pics through CGameCard only.
+class CGamePlayer {
+public:
+    struct OwnCard {
+        int tag;               // -1 never filled, 0..50 a card, 51..999 a bomb dummy, 1000 played
+        int same_month_count;  // cards of this month in the hand, itself included
+        int match_slot;        // floor slot of the same month, -1 none
+        int play_kind;         // 0 plain, 1 three of a month, 2 four not yet reported,
+                               // 3 four reported, 4 bonus card, 5 bomb dummy
+    };
+    struct GainCard {
+        int tag;
+        int value;
+    };
+
+    OwnCard own[10];
+    GainCard gain_kwang[5];
+    GainCard gain_ten[10];
+    GainCard gain_line[10];
+    GainCard gain_pi[28];
+    int score_kwang, count_kwang;
+    int score_ten, count_ten;
+    int score_line, count_line;
+    int score_pi, count_pi;
+    int score_hongdan, score_cheongdan, score_chodan;
+    int score_godori;
+    int own_count;
+    int go_score;
+    int score;
+    int go_count;
+    int shake_count;
+    int bbuk_count;
+    int bbuk_streak;
+    int president_multi;
+    bool bak_mark[4];  // written by the table view: gwangbak, meongbak, pibak, gobak
+    bool first_turn;
+
+    CGamePlayer() { init(); }
+
+    int init();
+
+    int cplayer_set_tag_to_own(int tag, int place);
+    void cplayer_remove_tag_to_own(int place);
+    int cplayer_get_own_card_count() const { return own_count; }
+    int getOwnValue(int place, int field) const;
+    int cplayer_set_card_info(bool isTurn);
+
+    int insert_card_kwang(int tag, int value);
+    int insert_card_ten(int tag, int value);
+    int insert_card_line(int tag, int value);
+    int insert_card_pi(int tag, int value);
+
+    int getDeletePiIndex(int n) const;
+    int delete_card_pi(int n);
+    bool arrangePi();
+    int get_pi_count(bool weighted, int stopTag) const;
+    int _get_count_getcard(int kind, bool weighted, int stopTag) const;
+    int _get_tag_last_pi() const;
+    int getGainValue(int kind, int place, int field) const;
+
+    int get_eff_gwang() const;
+    int get_score_gwang();
+    int get_score_ten();
+    int get_score_line();
+    int get_score_pi();
+    int get_game_score();
+    int get_score_by_type(int kind);
+    int get_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const;
+};

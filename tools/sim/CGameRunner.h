@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+
+// Plays whole games headless through the rules operations alone, in the order the table scene
+// calls them: the computer through its own decisions, the user through a seeded policy that
+// takes every decision a user can. Money, the leader and a draw carry over from game to game as
+// they do at the table; a side that runs out makes the user enter a channel again.
+class CGameRunner {
+public:
+    // How a game ended.
+    enum End { END_STOP = 0, END_PRESIDENT = 1, END_THREE_BBUK = 2, END_NAGARI = 3, END_BROKEN = -1 };
+
+    struct Stats {
+        int64_t games = 0;
+        int64_t wins[2] = {0, 0};
+        int64_t draws = 0;
+        int64_t ends[3] = {0, 0, 0};  // stop, president, three bbuks
+        int64_t auto_stops = 0;       // go score reached with the last card
+        int64_t go_calls = 0;
+        int64_t bombs = 0, shakes = 0, bbuks = 0, jjoks = 0, ddadaks = 0, jabbuks = 0;
+        int64_t ppuk_taken = 0;       // bbuk piles taken back
+        int64_t ssakssl = 0;
+        int64_t bonus_plays = 0, bonus_flips = 0, bonus_on_badak = 0;
+        int64_t selects = 0, cup_choices = 0;
+        int64_t presidents_badak = 0, presidents_hand = 0, presidents_played_on = 0;
+        int64_t turn_events = 0;
+        int64_t reentries = 0;
+        uint64_t money_moved = 0;
+    };
+
+    struct Options {
+        uint64_t policy_seed = 1;
+        bool audit = true;     // check the invariants after every step
+        bool use_app = false;  // settle through the application record (its save file included)
+    };
+
+    explicit CGameRunner(const Options& options);
+
+    // Enter a channel the user can afford (through the application record when it is used).
+    void enterChannel();
+    // One game from the shuffle to its end. END_BROKEN when an invariant broke; failure() says
+    // which and at what step.
+    End playGame();
+
+    const Stats& stats() const { return stats_; }
+    const char* failure() const { return failure_; }
+    const char* failedStep() const { return step_; }
+
+private:
+    bool audit(const char* step, bool stable);
+    bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
+    uint64_t draw();
+    int pickUserCard();
+    End finishGame(End end);
+
+    Options options_;
+    Stats stats_;
+    uint64_t policy_;
+    uint64_t total_money_ = 0;
+    const char* step_ = "";
+    char failure_[160] = {};
+};

@@ -1,0 +1,47 @@
+// Whole headless games through the rules on one core, and the heap allocations they make.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/Clock.h"
+#include "tools/sim/CGameRunner.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}  // namespace
+
+// Counting every allocation of the process; a game must make none. The replacements pair
+// malloc with free themselves, which GCC cannot see across the two functions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+static void BM_WholeGames(benchmark::State& state) {
+    Clock::Start(1700000000);
+    CGameRunner::Options options;
+    options.audit = state.range(0) != 0;
+    options.use_app = false;
+    CGameRunner runner(options);
+    runner.playGame();  // first use builds the singletons
+    const long long before = g_allocations.load();
+    long long games = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(runner.playGame());
+        ++games;
+    }
+    const long long allocations = g_allocations.load() - before;
+    state.SetItemsProcessed(games);
+    state.counters["games_per_sec"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_game"] = games ? static_cast<double>(allocations) / static_cast<double>(games) : 0.0;
+}
+BENCHMARK(BM_WholeGames)->Arg(0)->ArgName("audit");
+BENCHMARK(BM_WholeGames)->Arg(1)->ArgName("audit");
+
+BENCHMARK_MAIN();

@@ -1,0 +1,113 @@
+// nuripae-sim: whole games headless through the rules, with every invariant checked after
+// every step. Exits non-zero, naming the game and the step, when one breaks.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/AppManager.h"
+#include "app/Clock.h"
+#include "app/Log.h"
+#include "tools/sim/CGameRunner.h"
+
+namespace {
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: nuripae-sim --games N [--clock UNIX] [--seed S] [--no-app]\n"
+                 "  --no-app  settle without the application record (no save file at all)\n");
+}
+
+bool parseInt(const char* text, long long* out) {
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0') return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long games = 1000, clock = -1, seed = 1;
+    bool useApp = true;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--games") && hasValue && parseInt(argv[i + 1], &games) && games >= 0) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--clock") && hasValue && parseInt(argv[i + 1], &clock)) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--seed") && hasValue && parseInt(argv[i + 1], &seed)) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--no-app")) {
+            useApp = false;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    Clock::Start(clock >= 0 ? clock : Clock::Now());
+
+    // The run settles through the application record like the table does, so it must never
+    // touch the player's own save file.
+    std::string saveDir;
+    if (useApp) {
+        char pattern[] = "/tmp/nuripae-sim-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "nuripae-sim: cannot make a temporary save directory\n");
+            return 1;
+        }
+        saveDir = pattern;
+        AppManager::setSaveDirectory(saveDir);
+        AppManager::GetInstance()->setNewPlayerRecord();
+    }
+
+    CGameRunner::Options options;
+    options.policy_seed = static_cast<uint64_t>(seed);
+    options.use_app = useApp;
+    CGameRunner runner(options);
+
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    for (long long game = 0; game < games; ++game) {
+        if (runner.playGame() == CGameRunner::END_BROKEN) {
+            std::fprintf(stderr, "nuripae-sim: game %lld, step \"%s\": %s\n", game + 1,
+                         runner.failedStep(), runner.failure());
+            status = 1;
+            break;
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!saveDir.empty()) std::filesystem::remove_all(saveDir);
+
+    const CGameRunner::Stats& s = runner.stats();
+    std::printf("games=%lld user_wins=%lld computer_wins=%lld draws=%lld\n",
+                static_cast<long long>(s.games), static_cast<long long>(s.wins[0]),
+                static_cast<long long>(s.wins[1]), static_cast<long long>(s.draws));
+    std::printf("ends: stop=%lld (last card %lld) president=%lld three_bbuk=%lld\n",
+                static_cast<long long>(s.ends[0]), static_cast<long long>(s.auto_stops),
+                static_cast<long long>(s.ends[1]), static_cast<long long>(s.ends[2]));
+    std::printf("events: go=%lld bomb=%lld shake=%lld bbuk=%lld jjok=%lld ddadak=%lld jabbuk=%lld "
+                "pile_taken=%lld ssakssl=%lld turn_events=%lld\n",
+                static_cast<long long>(s.go_calls), static_cast<long long>(s.bombs),
+                static_cast<long long>(s.shakes), static_cast<long long>(s.bbuks),
+                static_cast<long long>(s.jjoks), static_cast<long long>(s.ddadaks),
+                static_cast<long long>(s.jabbuks), static_cast<long long>(s.ppuk_taken),
+                static_cast<long long>(s.ssakssl), static_cast<long long>(s.turn_events));
+    std::printf("bonus: played=%lld flipped=%lld on_floor=%lld; choices: floor=%lld cup=%lld; "
+                "presidents: floor=%lld hand=%lld played_on=%lld\n",
+                static_cast<long long>(s.bonus_plays), static_cast<long long>(s.bonus_flips),
+                static_cast<long long>(s.bonus_on_badak), static_cast<long long>(s.selects),
+                static_cast<long long>(s.cup_choices), static_cast<long long>(s.presidents_badak),
+                static_cast<long long>(s.presidents_hand), static_cast<long long>(s.presidents_played_on));
+    std::printf("money_moved=%llu channel_entries=%lld\n", static_cast<unsigned long long>(s.money_moved),
+                static_cast<long long>(s.reentries));
+    std::printf("%s games_per_sec=%.0f\n", status == 0 ? "ok" : "BROKEN",
+                seconds > 0 ? static_cast<double>(s.games) / seconds : 0.0);
+    return status;
+}
