@@ -280,7 +280,7 @@ void RainMonth(const CardPen& p, int column) {
         CardMotif::Frog(p, 78, 120, 1.0);
     }
     if (column == 1) CardMotif::Swallow(p, 40, 60, 1.5);
-    if (column == 2) RedRibbon(p, 36, 68, -0.15, false);
+    if (column == 2) CardMotif::BandedRibbon(p, 36, 68, -0.15);
 }
 
 }  // namespace

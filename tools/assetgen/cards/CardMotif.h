@@ -52,6 +52,7 @@ public:
     // A hanging ribbon, slanted, with its writing down the middle (none when count is 0).
     static void Ribbon(const CardPen& p, double cx, double cy, double angle, Rgb c,
                        const char* const* writing, int count, Rgb writingInk);
+    static void BandedRibbon(const CardPen& p, double cx, double cy, double angle);
     static void BrightMark(const CardPen& p, double cx, double cy, double r);
     static void ThunderDrum(const CardPen& p, double cx, double cy, double s);
 };

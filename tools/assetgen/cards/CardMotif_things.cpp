@@ -90,24 +90,51 @@ void CardMotif::SakeCup(const CardPen& p, double cx, double cy, double s) {
     cairo_restore(cr);
 }
 
+namespace {
+
+constexpr double kRibbonW = 17, kRibbonH = 66;
+
+// The hanging strip with its notched end and the knot across its top, around (0, 0).
+void RibbonShape(const CardPen& p, Rgb c) {
+    cairo_t* cr = p.cr();
+    cairo_move_to(cr, -kRibbonW / 2, -kRibbonH / 2);
+    cairo_line_to(cr, kRibbonW / 2, -kRibbonH / 2);
+    cairo_line_to(cr, kRibbonW / 2, kRibbonH / 2);
+    cairo_line_to(cr, 0, kRibbonH / 2 - 6);
+    cairo_line_to(cr, -kRibbonW / 2, kRibbonH / 2);
+    cairo_close_path(cr);
+    p.FillLine(c, 1.3);
+    p.RoundRect(-kRibbonW / 2 - 2, -kRibbonH / 2 - 4, kRibbonW + 4, 6, 2);
+    p.FillLine(c, 1.2);
+}
+
+}  // namespace
+
 void CardMotif::Ribbon(const CardPen& p, double cx, double cy, double angle, Rgb c,
                        const char* const* writing, int count, Rgb writingInk) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, angle);
-    constexpr double kW = 17, kH = 66;
-    // the knot at the top, then the hanging strip with a notched end
-    cairo_move_to(cr, -kW / 2, -kH / 2);
-    cairo_line_to(cr, kW / 2, -kH / 2);
-    cairo_line_to(cr, kW / 2, kH / 2);
-    cairo_line_to(cr, 0, kH / 2 - 6);
-    cairo_line_to(cr, -kW / 2, kH / 2);
-    cairo_close_path(cr);
-    p.FillLine(c, 1.3);
-    p.RoundRect(-kW / 2 - 2, -kH / 2 - 4, kW + 4, 6, 2);
-    p.FillLine(c, 1.2);
-    if (count > 0) p.TextColumn(writing, count, 0, -kH / 2 + 14, 13, 18, writingInk, CardFont::Myeongjo);
+    RibbonShape(p, c);
+    if (count > 0)
+        p.TextColumn(writing, count, 0, -kRibbonH / 2 + 14, 13, 18, writingInk, CardFont::Myeongjo);
+    cairo_restore(cr);
+}
+
+// The December ribbon belongs to no set, so it is banded in black and yellow to tell it from
+// the plain red ribbons that do.
+void CardMotif::BandedRibbon(const CardPen& p, double cx, double cy, double angle) {
+    cairo_t* cr = p.cr();
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    RibbonShape(p, ink::kRed);
+    for (int i = 0; i < 3; ++i) {
+        const double y = -kRibbonH / 2 + 12 + i * 16;
+        cairo_rectangle(cr, -kRibbonW / 2, y, kRibbonW, 6);
+        p.FillLine(i == 1 ? ink::kYellow : ink::kBlack, 0.8);
+    }
     cairo_restore(cr);
 }
 
