@@ -32,6 +32,11 @@ Samples Phrase(dsp::Wave wave, const Step* steps, int count, double vibrato = 0.
         const Step& s = steps[i];
         dsp::MixInto(out, dsp::Held(wave, Hz(s.midi), s.len, vibrato), s.at, s.gain);
     }
+    // Raw brass harmonics buzz; a horn's bell rounds off the top.
+    if (wave == dsp::Wave::Brass) {
+        dsp::Biquad bell(Shape::LowPass, 3500.0, 0.7);
+        for (float& v : out) v = bell.Process(v);
+    }
     return out;
 }
 

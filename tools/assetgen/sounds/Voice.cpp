@@ -85,13 +85,15 @@ dsp::Samples Resample(const dsp::Samples& in, int rate) {
     const double step = static_cast<double>(rate) / dsp::kRate;
     const size_t n = static_cast<size_t>(static_cast<double>(in.size()) / step);
     dsp::Samples out(n);
-    dsp::Biquad smooth(dsp::Biquad::Shape::LowPass, rate * 0.45, 0.7);
+    // Two sections in a row: one alone leaves the images only 12 dB down.
+    dsp::Biquad smooth(dsp::Biquad::Shape::LowPass, rate * 0.45, 0.54);
+    dsp::Biquad smooth2(dsp::Biquad::Shape::LowPass, rate * 0.45, 1.31);
     for (size_t i = 0; i < n; ++i) {
         const double p = static_cast<double>(i) * step;
         const size_t i0 = static_cast<size_t>(p);
         const size_t i1 = std::min(in.size() - 1, i0 + 1);
         const double frac = p - static_cast<double>(i0);
-        out[i] = smooth.Process(static_cast<float>(in[i0] * (1.0 - frac) + in[i1] * frac));
+        out[i] = smooth2.Process(smooth.Process(static_cast<float>(in[i0] * (1.0 - frac) + in[i1] * frac)));
     }
     return out;
 }
