@@ -17,13 +17,13 @@ public:
 
 class MoveTo : public ActionInterval {
 public:
-    MoveTo(double d, Vec2 to) : ActionInterval(d), to_(to) {}
+    MoveTo(double d, Vec2 to) : ActionInterval(d), dest_(to) {}
     static std::unique_ptr<MoveTo> create(double d, Vec2 to) { return std::make_unique<MoveTo>(d, to); }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:
-    Vec2 from_, to_;
+    Vec2 dest_, from_, to_, prev_;
 };
 
 class MoveBy : public ActionInterval {
@@ -34,7 +34,7 @@ public:
     void update(float t) override;
 
 private:
-    Vec2 from_, by_;
+    Vec2 from_, by_, prev_;
 };
 
 class ScaleTo : public ActionInterval {

@@ -88,6 +88,7 @@ public:
     void reset();
 
 private:
+    static constexpr double kTransitionEpsilon = 1e-7;
     Director();
     ~Director();
     void startTransition();

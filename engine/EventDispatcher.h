@@ -52,7 +52,7 @@ private:
 
     std::vector<std::unique_ptr<EventListener>> listeners_;
     struct Active;
-    std::vector<std::unique_ptr<Active>> touches_;
+    std::vector<std::shared_ptr<Active>> touches_;
     int depth_ = 0;
     bool enabled_ = true;
 };

@@ -57,6 +57,10 @@ public:
     // Anchor in fractions of the content size: (0.5, 0.5) is the centre.
     void setAnchorPoint(Vec2 a);
     Vec2 getAnchorPoint() const { return anchor_; }
+    // When on, the position is that of the content's bottom-left corner while scaling and
+    // rotation still turn about the anchor (layers and scenes work this way).
+    void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     virtual void setContentSize(Size s);
     Size getContentSize() const { return size_; }
     void setScale(float s);
@@ -165,9 +169,10 @@ public:
 
     // --- timers ---
     using TimerFn = std::function<void(float)>;
-    // Calls fn every `interval` seconds (0: every tick) with the time since its last call,
-    // `repeat` + 1 times in all when repeat >= 0, for ever when repeat < 0; the first call
-    // after `delay` + interval. A timer with an existing key is replaced.
+    // Calls fn with the time since its previous call: first after `delay` (or after one
+    // interval when delay is 0), then every `interval` seconds (0: every tick); `repeat` + 1
+    // calls in all when repeat >= 0, for ever when repeat < 0. A timer with an existing key
+    // is replaced.
     void schedule(TimerFn fn, const std::string& key, float interval = 0, int repeat = -1,
                   float delay = 0);
     void scheduleOnce(TimerFn fn, float delay, const std::string& key);
@@ -232,6 +237,8 @@ private:
     Size size_;
     float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, orbit_ = 0;
     bool visible_ = true;
+    bool ignoreAnchor_ = false;
+    bool stepping_ = false;
     uint8_t opacity_ = 255;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
     Color3B color_;
@@ -242,7 +249,6 @@ private:
     mutable bool childrenDirty_ = false;
     uint64_t nextArrival_ = 0;
     std::vector<std::unique_ptr<Action>> actions_;
-    uint64_t actionGeneration_ = 0;
     std::vector<std::unique_ptr<Timer>> timers_;
     bool updateScheduled_ = false;
     bool paused_ = false;

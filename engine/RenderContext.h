@@ -12,6 +12,7 @@ struct SDL_Texture;
 namespace eng {
 
 class Texture2D;
+class View;
 
 struct QuadVertex {
     Vec2 pos;   // design space
@@ -20,7 +21,7 @@ struct QuadVertex {
 
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* renderer, int pixelWidth, int pixelHeight);
+    explicit RenderContext(View& view);
     ~RenderContext();
     // Corners in order bottom-left, bottom-right, top-right, top-left. A null texture draws
     // a flat colour.
@@ -34,6 +35,7 @@ public:
 
 private:
     void applyClip();
+    View& view_;
     SDL_Renderer* renderer_;
     float sx_, sy_, height_;
     SDL_Texture* current_ = nullptr;

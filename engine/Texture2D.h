@@ -5,11 +5,10 @@
 #include "engine/Types.h"
 
 struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
 
-// An image in memory. It keeps its pixels until it is first drawn; then the renderer's copy
-// (an SDL_Texture) is made and the pixels are let go. Always owned by a shared_ptr (the
+// An image in memory. It keeps its pixels until it is first drawn; then the view makes its
+// own copy (an SDL_Texture, which the view owns and frees with its renderer) and the pixels
+// of a file-backed image are let go. Always owned by a shared_ptr (the
 // texture cache, sprites, animations and labels share it), so removing it from the cache
 // never pulls it from under a sprite that shows it.
 namespace eng {
@@ -30,14 +29,15 @@ public:
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     const std::string& getPath() const { return path_; }
 
-    // The renderer's copy, made on first use for that renderer; null if it cannot be made.
-    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    // The pixels, read again from the file if they were let go; null if unavailable.
+    SDL_Surface* pixels();
+    // Lets the pixels go once a renderer holds its own copy; only textures read from a file
+    // do this, as they can read them again.
+    void releasePixels();
 
 private:
     Texture2D() = default;
     SDL_Surface* surface_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
     int width_ = 0, height_ = 0;
     std::string path_;
 };

@@ -1,18 +1,22 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Types.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 // Where frames go. A window view is a resizable portrait SDL window with a hardware
 // renderer; a headless view has no window and no video subsystem: it draws with SDL's
 // software renderer into a 540 x 960 surface, and only when asked. Either way the design
 // space 540 x 960 is stretched onto the whole output (exact fit), origin at the bottom left.
 namespace eng {
+
+class Texture2D;
 
 enum class ViewMode { Window, Headless };
 
@@ -40,6 +44,10 @@ public:
 
     // Drawing, called by the director.
     SDL_Renderer* getRenderer() const { return renderer_; }
+    // This view's copy of a texture, made on first use; null if it cannot be made.
+    SDL_Texture* textureFor(Texture2D* texture);
+    // Frees the copies of textures that no longer exist.
+    void purgeTextures();
     void beginFrame();
     void present();
     // Draws the running scene and writes it to a PNG. False (and a log line) on failure.
@@ -58,7 +66,13 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     int width_ = 0, height_ = 0;
+    int windowWidth_ = 0, windowHeight_ = 0;
     bool mouseDown_ = false;
+    struct Copy {
+        std::weak_ptr<Texture2D> owner;
+        SDL_Texture* texture;
+    };
+    std::unordered_map<const Texture2D*, Copy> copies_;
 };
 
 }  // namespace eng

@@ -1,0 +1,45 @@
+#include "engine/Spawn.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Spawn::Spawn(std::vector<std::unique_ptr<Action>> actions) : actions_(std::move(actions)) {
+    std::erase_if(actions_, [](const std::unique_ptr<Action>& a) { return !a; });
+    for (auto& a : actions_) a->setOwner(this);
+}
+
+void Spawn::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+    for (auto& a : actions_) a->startWithTarget(target);
+}
+
+void Spawn::step(double dt) {
+    if (done_) return;
+    elapsed_ += dt;
+    bool all = true;
+    for (auto& a : actions_) {
+        if (!a->isDone()) a->step(dt);
+        if (isCancelled()) return;
+        all = all && a->isDone();
+    }
+    if (all) finish(std::max(0.0, elapsed_ - std::max(0.0, getDuration())));
+}
+
+void Spawn::stop() {
+    for (auto& a : actions_)
+        if (!a->isDone()) a->stop();
+}
+
+double Spawn::getDuration() const {
+    double longest = 0;
+    for (const auto& a : actions_) {
+        const double d = a->getDuration();
+        if (d < 0) return -1;
+        longest = std::max(longest, d);
+    }
+    return longest;
+}
+
+}  // namespace eng
