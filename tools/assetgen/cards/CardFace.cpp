@@ -80,7 +80,7 @@ void Pine(const CardPen& p, int column) {
     constexpr double kBoughs[][3] = {  // x, y, size of each needle fan
         {62, 70, 1.3}, {30, 96, 1.1}, {82, 96, 1.0}, {18, 128, 1.2}, {58, 118, 1.1}, {84, 132, 0.9}};
     for (const auto& b : kBoughs) CardMotif::PineBough(p, b[0], b[1], b[2]);
-    if (column == 0) CardMotif::Crane(p, 52, 92, 1.15);
+    if (column == 0) CardMotif::Crane(p, 54, 92, 1.3);
     if (column == 1) RedRibbon(p, 50, 66, -0.12, true);
     if (column == 2) {
         CardMotif::PineBough(p, 26, 50, 1.0);
@@ -110,17 +110,22 @@ void Cherry(const CardPen& p, int column) {
     if (column >= 2) Band(p, 100, 146, ink::kRed);
     if (column == 3) Mirror(cr);
     CardMotif::PineTrunk(p, 80, 150, 70, 40, 8);
-    // dense clouds of blossom
-    constexpr double kClusters[][3] = {  // x, y, radius
-        {20, 24, 15}, {50, 18, 15}, {80, 26, 15}, {34, 48, 14}, {66, 50, 14}, {14, 68, 11},
-        {88, 70, 11}};
-    for (const auto& c : kClusters) {
+    // one pink cloud of blossom across the top: its circles are outlined first and filled
+    // after, so only the cloud's outer edge keeps a line
+    constexpr double kCloud[][3] = {  // x, y, radius of each puff
+        {14, 20, 15}, {40, 14, 16}, {66, 16, 16}, {90, 22, 14}, {24, 44, 14}, {52, 42, 15},
+        {80, 48, 14}, {10, 64, 10}, {92, 70, 9}};
+    for (const auto& c : kCloud) {
         p.Circle(c[0], c[1], c[2]);
-        p.FillLine(ink::kPink, 1.0);
+        p.Stroke(ink::kBlack, 2.4);
     }
-    for (int i = 0; i < 14; ++i) {
-        const double x = 8 + std::fmod(i * 37.0, 84.0), y = 10 + std::fmod(i * 23.0, 64.0);
-        CardMotif::Blossom(p, x, y, 6, ink::kWhite, ink::kRed);
+    for (const auto& c : kCloud) {
+        p.Circle(c[0], c[1], c[2]);
+        p.Fill(ink::kPink);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double x = 8 + std::fmod(i * 37.0, 84.0), y = 8 + std::fmod(i * 23.0, 62.0);
+        CardMotif::Blossom(p, x, y, 7, (i % 4) ? ink::kWhite : Rgb{0.93, 0.45, 0.60}, ink::kRed);
     }
     if (column == 0) CardMotif::Curtain(p, 74, 132);
     if (column == 1) RedRibbon(p, 48, 92, -0.1, true);
@@ -162,10 +167,10 @@ void Orchid(const CardPen& p, int column) {
         {12, 96, 14}, {24, 118, -10}, {36, 84, 18}, {50, 124, 6}, {62, 90, -16}, {74, 112, 10},
         {86, 80, -8}};
     for (const auto& l : kLeaves) CardMotif::OrchidLeaf(p, l[0], 146, l[1], l[2], ink::kGreen);
-    CardMotif::Iris(p, 30, 44, 1.3);
-    CardMotif::Iris(p, 68, 56, 1.3);
-    CardMotif::Iris(p, 52, 32, 1.1);
-    if (column == 0) CardMotif::Bridge(p, 100, 1.2);
+    CardMotif::Iris(p, 30, 46, 1.6);
+    CardMotif::Iris(p, 70, 58, 1.6);
+    CardMotif::Iris(p, 52, 30, 1.3);
+    if (column == 0) CardMotif::Bridge(p, 96, 1.7);
     if (column == 1) RedRibbon(p, 50, 84, -0.1, false);
     if (column == 2) CardMotif::Iris(p, 20, 80, 1.1);
 }
@@ -195,9 +200,9 @@ void Pampas(const CardPen& p, int column) {
     const double hill = column == 0 ? 92 : column == 1 ? 100 : column == 2 ? 66 : 80;
     CardMotif::GrassHill(p, hill, ink::kBlack);
     if (column == 1) {
-        CardMotif::Goose(p, 28, 30, 1.0);
-        CardMotif::Goose(p, 54, 46, 1.0);
-        CardMotif::Goose(p, 76, 24, 1.0);
+        CardMotif::Goose(p, 30, 44, 1.15);
+        CardMotif::Goose(p, 56, 62, 1.15);
+        CardMotif::Goose(p, 76, 34, 1.0);
     }
 }
 

@@ -229,25 +229,38 @@ void CardMotif::Boar(const CardPen& p, double cx, double cy, double s) {
     cairo_restore(cr);
 }
 
+// The August geese fly in a line: long neck stretched forward, both wings raised in a V.
 void CardMotif::Goose(const CardPen& p, double cx, double cy, double s) {
     cairo_t* cr = p.cr();
     Enter(cr, cx, cy, s);
     const double lw = 1.0 / s;
-    cairo_move_to(cr, -14, 0);
-    cairo_curve_to(cr, -8, -4, 8, -3, 12, 1);
-    cairo_curve_to(cr, 6, 4, -8, 4, -14, 0);
+    // far wing, raised behind
+    cairo_move_to(cr, -2, -1);
+    cairo_curve_to(cr, 2, -10, 8, -16, 16, -20);
+    cairo_curve_to(cr, 12, -12, 8, -6, 5, -1);
     cairo_close_path(cr);
     p.FillLine(ink::kBlack, lw);
-    for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, -4, 0);
-        cairo_curve_to(cr, 0, side * 8, 6, side * 12, 12, side * 14);
-        cairo_curve_to(cr, 8, side * 8, 6, side * 4, 4, 0);
-        cairo_close_path(cr);
-        p.FillLine(ink::kBlack, lw);
-    }
-    cairo_move_to(cr, -14, 0);
-    cairo_line_to(cr, -19, -1);
-    p.Stroke(ink::kBlack, 1.6 / s);
+    // body with the neck and head reaching forward (left)
+    cairo_move_to(cr, 12, 0);
+    cairo_curve_to(cr, 6, -4, -4, -4, -8, -2);
+    cairo_line_to(cr, -18, -5);
+    cairo_curve_to(cr, -20, -6, -21, -3, -19, -2);
+    cairo_line_to(cr, -8, 2);
+    cairo_curve_to(cr, -2, 5, 8, 4, 12, 0);
+    cairo_close_path(cr);
+    p.FillLine(ink::kBlack, lw);
+    cairo_move_to(cr, -6, 1.5);
+    cairo_curve_to(cr, -1, 3.5, 6, 3, 10, 0.5);
+    p.Stroke(ink::kWhite, 1.0 / s);
+    // near wing, raised in front
+    cairo_move_to(cr, 0, -1);
+    cairo_curve_to(cr, -2, -12, -8, -20, -4, -26);
+    cairo_curve_to(cr, 2, -18, 6, -10, 6, -1);
+    cairo_close_path(cr);
+    p.FillLine(ink::kBlack, lw);
+    cairo_move_to(cr, -19, -4);
+    cairo_line_to(cr, -24, -3);
+    p.Stroke(ink::kOchre, 1.4 / s);
     cairo_restore(cr);
 }
 

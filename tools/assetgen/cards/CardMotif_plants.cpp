@@ -266,7 +266,7 @@ void CardMotif::GrassHill(const CardPen& p, double top, Rgb hill) {
         cairo_move_to(cr, x, ridge + 1);
         cairo_curve_to(cr, x + 1, ridge - 7, x + 3, ridge - 11, x + 6 - (i % 3), ridge - 15 + (i % 2) * 4);
     }
-    p.Stroke(hill, 1.4);
+    p.Stroke(hill, 2.2);
 }
 
 // Willow strands fall straight and sway only at their ends.
