@@ -217,10 +217,11 @@ void Chrysanthemum(const CardPen& p, int column) {
     cairo_move_to(cr, 70, 146);
     cairo_curve_to(cr, 70, 130, 66, 118, 68, 106);
     p.Stroke(ink::kDarkGreen, 2.0);
-    CardMotif::Chrysanthemum(p, 40, 92, 17, ink::kYellow);
-    CardMotif::Chrysanthemum(p, 70, 108, 13, ink::kRed);
-    if (column >= 1) CardMotif::Chrysanthemum(p, 58, 56, 13, ink::kYellow);
-    if (column == 0) CardMotif::SakeCup(p, 52, 46, 1.3);
+    CardMotif::Chrysanthemum(p, 38, 90, 21, ink::kYellow);
+    CardMotif::Chrysanthemum(p, 72, 108, 16, ink::kRed);
+    if (column >= 1) CardMotif::Chrysanthemum(p, 62, 56, 16, ink::kYellow);
+    if (column >= 2) CardMotif::Chrysanthemum(p, 22, 50, 12, ink::kRed);
+    if (column == 0) CardMotif::SakeCup(p, 54, 46, 1.5);
     if (column == 1) BlueRibbon(p, 34, 58, -0.12);
 }
 
