@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -53,7 +54,11 @@ TEST(FontFile, HasAGlyphForEveryCharacterOfTheGameTexts) {
     ASSERT_EQ(FT_New_Face(lib, font.c_str(), 0, &face), 0) << font;
     std::string missing;
     for (uint32_t cp : needed) {
-        if (FT_Get_Char_Index(face, cp) == 0) missing += " U+" + std::to_string(cp);
+        if (FT_Get_Char_Index(face, cp) == 0) {
+            char code[16];
+            std::snprintf(code, sizeof code, " U+%04X", static_cast<unsigned>(cp));
+            missing += code;
+        }
     }
     EXPECT_TRUE(missing.empty()) << "no glyph for" << missing;
     FT_Done_Face(face);
