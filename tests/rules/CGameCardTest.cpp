@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Clock.h"
+#include "rules/Random.h"
+#include "tests/rules/RulesFixture.h"
+
+using CardTest = RulesFixture;
+
+TEST_F(CardTest, BonusCardNeverLiesAtTheBottomOfTheStock) {
+    // Find a second whose first draw puts pic 49 at position 0.
+    int64_t at = 1700000000;
+    for (;; ++at) {
+        Random::setSeed(at + deck->shuffle_count);
+        if (Random::next() % 51 == 49) break;
+    }
+    Clock::Start(at);
+    deck->suffle_card();
+    int pics[51];
+    std::copy(std::begin(deck->card_pic), std::end(deck->card_pic), pics);
+    std::sort(pics, pics + 51);
+    for (int i = 0; i < 51; ++i) ASSERT_EQ(pics[i], i);
+    EXPECT_LT(deck->card_pic[0], 48);
+    // 49 went to the first position holding a month card: everything before it is a bonus.
+    const int moved = static_cast<int>(std::find(deck->card_pic, deck->card_pic + 51, 49) - deck->card_pic);
+    for (int i = 1; i < moved; ++i) EXPECT_GE(deck->card_pic[i], 48) << i;
+}
+
+TEST_F(CardTest, ShufflesInTheSameSecondDiffer) {
+    deck->suffle_card();
+    int first[51];
+    std::copy(std::begin(deck->card_pic), std::end(deck->card_pic), first);
+    deck->suffle_card();
+    EXPECT_FALSE(std::equal(first, first + 51, deck->card_pic));
+}
+
+TEST_F(CardTest, DealPositionsFollowTheLeader) {
+    for (int leader = 0; leader < 2; ++leader) {
+        gm->first_player = leader;
+        gm->init_start();
+        gm->deal_cards();
+        const int other = leader ^ 1;
+        // Floor slots 0..3 from 50..47, slots 4..7 from 36..33.
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(deck->get_tag_on_badak(slot, 0), 50 - slot);
+            EXPECT_EQ(deck->get_tag_on_badak(slot + 4, 0), 36 - slot);
+        }
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(gm->playerOwnGetTag(other, i), 46 - i);
+            EXPECT_EQ(gm->playerOwnGetTag(leader, i), 41 - i);
+            EXPECT_EQ(gm->playerOwnGetTag(other, i + 5), 32 - i);
+            EXPECT_EQ(gm->playerOwnGetTag(leader, i + 5), 27 - i);
+        }
+        EXPECT_EQ(deck->get_card_cursor(), 22);
+        EXPECT_EQ(gm->playerOwnCountCard(0), 10);
+        EXPECT_EQ(gm->playerOwnCountCard(1), 10);
+    }
+    gm->first_player = 0;
+}
+
+TEST_F(CardTest, LandingSlot) {
+    // Slot 0 empty, slot 1 a bonus card, slot 2 January, slot 3 empty.
+    rig({}, {}, {{}, {48}, {1}, {}}, {0, 4});
+    const int january = tagOf(0), february = tagOf(4);
+    struct Case {
+        int tag;
+        bool allowEmpty;
+        int except;
+        int slot;
+    };
+    const Case cases[] = {
+        {january, true, -1, 2},    // its month wins over an earlier empty slot
+        {january, true, 2, 0},     // the matching slot is skipped
+        {january, false, 2, -1},
+        {february, true, -1, 0},   // a bonus card in place 0 is neither a match nor empty
+        {february, false, -1, -1},
+        {february, true, 0, 3},
+        {tagOf(48), true, -1, -1}, // a bonus card lands nowhere
+        {-1, true, -1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(deck->get_dest_badak(c.tag, c.allowEmpty, c.except), c.slot) << c.tag << " " << c.except;
+}
+
+TEST_F(CardTest, FloorPlacesAndCounts) {
+    rig({}, {}, {{0, 48}, {4, 5, 6, 7}, {8}}, {});
+    EXPECT_EQ(deck->get_count_badak_pos_card(0), 2);
+    EXPECT_EQ(deck->get_count_badak_pos_card_except_bonus(0), 1);
+    EXPECT_EQ(deck->get_count_badak_pos_card(12), 0);
+    EXPECT_EQ(deck->get_empty_badak_array(12), -1);
+
+    // Places 1..3 of slot 1 are taken: nothing moves.
+    EXPECT_EQ(deck->move_badak_card(1, 2), -1);
+    EXPECT_EQ(deck->get_pic_on_badak(2, 0), 8);
+    EXPECT_EQ(deck->get_pic_on_badak(1, 3), 7);
+    // Into slot 0 it takes place 2, the first free one after the bonus card.
+    EXPECT_EQ(deck->move_badak_card(0, 2), 2);
+    EXPECT_EQ(deck->get_tag_on_badak(2, 0), -1);
+
+    deck->remove_tag_on_badak(0, 0);
+    deck->set_arrange_badak_blank();
+    EXPECT_EQ(deck->get_pic_on_badak(0, 0), 48);
+    EXPECT_EQ(deck->get_tag_on_badak(0, 1), -1);  // one step only: place 2 stays
+    EXPECT_EQ(deck->get_pic_on_badak(0, 2), 8);
+
+    for (int tag : {51, 1000, -1}) EXPECT_EQ(deck->get_pic_by_tag(tag), -1);
+}
+
+TEST_F(CardTest, OutCardUnitIgnoresBonusCards) {
+    rig({}, {}, {}, {});
+    gm->playerGainSetTag(0, tagOf(48), 48, KIND_PI);
+    EXPECT_FALSE(deck->is_out_card_unit(48));
+    gm->playerGainSetTag(0, tagOf(2), 2, KIND_PI);
+    EXPECT_TRUE(deck->is_out_card_unit(0));
+    EXPECT_FALSE(deck->is_out_card_unit(4));
+}
+
+TEST_F(CardTest, SetProgress) {
+    rig({}, {}, {}, {});
+    // Red ribbons by player 0 alone complete the set; a godori bird by each player splits it.
+    deck->setJokboInfo(0, KIND_LINE, 1);
+    EXPECT_EQ(deck->jokbo_info[0].alert, 0);
+    deck->setJokboInfo(0, KIND_LINE, 1);
+    EXPECT_EQ(deck->jokbo_info[0].alert, 1);
+    deck->setJokboInfo(0, KIND_LINE, 1);
+    EXPECT_EQ(deck->jokbo_info[0].alert, 2);
+    EXPECT_EQ(deck->jokbo_info[0].count, 3);
+
+    deck->setJokboInfo(1, KIND_TEN, 1);
+    deck->setJokboInfo(0, KIND_TEN, 1);
+    EXPECT_EQ(deck->jokbo_info[3].state, -2);
+    deck->setJokboInfo(1, KIND_TEN, 1);
+    EXPECT_EQ(deck->jokbo_info[3].count, 1);
+
+    // The December ribbon and the cup belong to no set.
+    deck->setJokboInfo(0, KIND_LINE, 0);
+    deck->setJokboInfo(0, KIND_TEN, 2);
+    EXPECT_EQ(deck->jokbo_info[1].state, 0);
+    EXPECT_EQ(deck->jokbo_info[2].state, 0);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/rules/RulesFixture.h"
+
+using PlayerTest = RulesFixture;
+
+namespace {
+
+// Captures pics for player p by their table kind (the cup as `cupKind`).
+void capture(CGameManager* gm, int p, const std::vector<int>& pics, int cupKind = KIND_TEN) {
+    CGameCard* deck = CGameCard::GetInstance();
+    for (int pic : pics) {
+        int tag = -1;
+        for (int t = 0; t < CARD_COUNT; ++t)
+            if (deck->card_pic[t] == pic) tag = t;
+        const int kind = pic == PIC_CUP ? cupKind : card_kind_table[pic].kind;
+        gm->playerGainSetTag(p, tag, pic, kind);
+    }
+}
+
+}  // namespace
+
+TEST_F(PlayerTest, KindScores) {
+    struct Case {
+        const char* name;
+        std::vector<int> pics;
+        int cupKind;
+        int kind;
+        int points;
+        int count;
+    };
+    const Case cases[] = {
+        {"two brights", {0, 8}, KIND_TEN, KIND_KWANG, 0, 2},
+        {"three brights", {0, 8, 28}, KIND_TEN, KIND_KWANG, 3, 3},
+        {"three with the rain bright", {0, 8, 44}, KIND_TEN, KIND_KWANG, 2, 3},
+        {"four with the rain bright", {0, 8, 28, 44}, KIND_TEN, KIND_KWANG, 4, 4},
+        {"five brights", {0, 8, 28, 40, 44}, KIND_TEN, KIND_KWANG, 15, 5},
+        {"godori", {4, 12, 29}, KIND_TEN, KIND_TEN, 5, 3},
+        {"five animals", {16, 20, 24, 36, 45}, KIND_TEN, KIND_TEN, 1, 5},
+        {"the cup is no bird", {4, 12, 32}, KIND_TEN, KIND_TEN, 0, 3},
+        {"nine ribbons, red and grass sets", {1, 5, 9, 13, 17, 21, 25, 33, 46}, KIND_TEN, KIND_LINE, 11, 9},
+        {"blue and grass sets", {13, 17, 25, 21, 33, 37}, KIND_TEN, KIND_LINE, 8, 6},
+        {"December ribbon in no set", {1, 5, 46}, KIND_TEN, KIND_LINE, 0, 3},
+        {"nine junk", {2, 3, 6, 7, 10, 11, 14, 15, 18}, KIND_TEN, KIND_PI, 0, 9},
+        {"double junk and the last bonus", {41, 47, 50, 2, 3}, KIND_TEN, KIND_PI, 0, 9},
+        {"ten with the cup as junk", {32, 41, 47, 2, 3, 6, 7}, KIND_PI, KIND_PI, 1, 10},
+    };
+    for (const Case& c : cases) {
+        rig({}, {}, {}, {});
+        capture(gm, 0, c.pics, c.cupKind);
+        CGamePlayer* player = gm->get_player(0);
+        EXPECT_EQ(player->get_score_by_type(c.kind), c.points) << c.name;
+        const int counts[4] = {player->count_kwang, player->count_ten, player->count_line, player->count_pi};
+        EXPECT_EQ(counts[c.kind], c.count) << c.name;
+    }
+    rig({}, {}, {}, {});
+    capture(gm, 0, {1, 5, 9, 13, 17, 21, 25, 33, 46});
+    CGamePlayer* player = gm->get_player(0);
+    player->get_score_line();
+    EXPECT_EQ(player->score_line, 5);
+    EXPECT_EQ(player->score_hongdan, 3);
+    EXPECT_EQ(player->score_chodan, 3);
+    EXPECT_EQ(player->score_cheongdan, 0);
+}
+
+TEST_F(PlayerTest, Multiplier) {
+    struct Case {
+        const char* name;
+        std::vector<int> winner, loser;
+        int goCount, shakeCount, loserGo, nagari, president;
+        bool withoutGobak;
+        int multi;
+    };
+    const std::vector<int> tenJunk = {2, 3, 6, 7, 10, 11, 14, 15, 18, 19};
+    const Case cases[] = {
+        {"nothing", {2}, {3}, 0, 0, 0, 0, 0, true, 1},
+        {"three go", {2}, {3}, 3, 0, 0, 0, 0, true, 2},
+        {"four go and a shake", {2}, {3}, 4, 1, 0, 0, 0, true, 8},
+        {"five go", {2}, {3}, 5, 0, 0, 0, 0, true, 8},
+        {"two shakes", {2}, {3}, 0, 2, 0, 0, 0, true, 4},
+        {"gwangbak", {0, 8, 28}, {3}, 0, 0, 0, 0, 0, true, 2},
+        {"no gwangbak when the loser has a bright", {0, 8, 28}, {40}, 0, 0, 0, 0, 0, true, 1},
+        {"meongbak", {4, 12, 16, 20, 24, 29, 36}, {3}, 0, 0, 0, 0, 0, true, 2},
+        {"pibak", tenJunk, {22}, 0, 0, 0, 0, 0, true, 2},
+        {"no pibak against no junk", tenJunk, {0}, 0, 0, 0, 0, 0, true, 1},
+        {"no pibak against eight junk", tenJunk, {22, 23, 26, 27, 30, 31, 34, 35}, 0, 0, 0, 0, 0, true, 1},
+        {"no pibak without junk points", {2, 6}, {22}, 0, 0, 0, 0, 0, true, 1},
+        {"gobak", {2}, {3}, 0, 0, 1, 0, 0, false, 2},
+        {"gobak left out", {2}, {3}, 0, 0, 1, 0, 0, true, 1},
+        {"nagari", {2}, {3}, 0, 0, 0, 1, 0, true, 2},
+        {"president played on twice", {2}, {3}, 0, 0, 0, 0, 4, true, 4},
+    };
+    for (const Case& c : cases) {
+        rig({}, {}, {}, {});
+        capture(gm, 0, c.winner);
+        capture(gm, 1, c.loser);
+        CGamePlayer* w = gm->get_player(0);
+        CGamePlayer* l = gm->get_player(1);
+        w->go_count = c.goCount;
+        w->shake_count = c.shakeCount;
+        w->president_multi = c.president;
+        l->go_count = c.loserGo;
+        w->get_game_score();
+        EXPECT_EQ(w->get_game_multi(l, c.nagari, c.withoutGobak), c.multi) << c.name;
+    }
+}
+
+TEST_F(PlayerTest, JunkDebts) {
+    struct Case {
+        const char* name;
+        std::vector<int> junk;  // pics in pile order
+        int owed;
+        std::vector<int> given;  // pics handed over, in order
+    };
+    const Case cases[] = {
+        {"a double pays two at once", {2, 3, 41}, 2, {41}},
+        {"one owed takes the last single", {2, 3, 41}, 1, {3}},
+        {"only doubles: two for three owed", {41, 47}, 3, {47, 41}},
+        {"the triple for three owed", {2, 50, 41}, 3, {50}},
+        {"a double when no single is left", {41}, 1, {41}},
+        {"nothing to give", {}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        rig({}, {}, {}, {});
+        capture(gm, 1, c.junk);
+        // The transfer of the capture step alone: nothing captured, only junk owed.
+        gm->reset_turn();
+        gm->steal_count = c.owed;
+        gm->game_play_card_get();
+        std::vector<int> given;
+        for (int i = 0; i < gm->get_log_count; ++i)
+            if (gm->get_log[i].from == 1) given.push_back(deck->card_pic[gm->get_log[i].tag]);
+        EXPECT_EQ(given, c.given) << c.name;
+        // The giver's pile is closed up again.
+        const CGamePlayer* giver = gm->get_player(1);
+        const int left = static_cast<int>(c.junk.size() - c.given.size());
+        for (int place = 0; place < 28; ++place)
+            EXPECT_EQ(giver->gain_pi[place].tag >= 0, place < left) << c.name << " place " << place;
+    }
+    EXPECT_EQ(gm->get_player(0)->getDeletePiIndex(0), -1);
+}
+
+TEST_F(PlayerTest, HandInformation) {
+    // Player 0: three Januaries with the fourth on the floor, two Februaries, a bonus card,
+    // four Marches; player 1 holds four Aprils but is not on turn.
+    rig({0, 1, 2, 4, 5, 48, 8, 9, 10, 11}, {12, 13, 14, 15}, {{3}}, {});
+    const CGamePlayer* p0 = gm->get_player(0);
+    struct Case {
+        int pic, same, slot, kind;
+    };
+    const Case cases[] = {
+        {0, 3, 0, 1}, {2, 3, 0, 1}, {4, 2, -1, 0}, {48, 1, -1, 4}, {8, 4, -1, 3}, {11, 4, -1, 3},
+    };
+    for (const Case& c : cases) {
+        const int place = placeOf(0, c.pic);
+        EXPECT_EQ(p0->own[place].same_month_count, c.same) << c.pic;
+        EXPECT_EQ(p0->own[place].match_slot, c.slot) << c.pic;
+        EXPECT_EQ(p0->own[place].play_kind, c.kind) << c.pic;
+    }
+    EXPECT_EQ(gm->pop_kind, POP_PRESIDENT);
+    EXPECT_EQ(gm->pop_args[0], 2);
+    // Not on turn: the four Aprils are not reported.
+    EXPECT_NE(gm->get_player(1)->own[placeOf(1, 12)].play_kind, 3);
+    // Reported once: the next refresh returns nothing.
+    EXPECT_EQ(gm->get_player(0)->cplayer_set_card_info(true), -1);
+}
+
+TEST_F(PlayerTest, SecondMonthOfFourIsReportedLater) {
+    rig({0, 1, 2, 3, 4, 5, 6, 7}, {}, {}, {});
+    CGamePlayer* p0 = gm->get_player(0);
+    EXPECT_EQ(p0->own[placeOf(0, 4)].play_kind, 2);
+    EXPECT_EQ(p0->cplayer_set_card_info(true), 1);
+    EXPECT_EQ(p0->own[placeOf(0, 4)].play_kind, 3);
+}
+
+TEST_F(PlayerTest, HandPlaces) {
+    rig({0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, {}, {});
+    CGamePlayer* p0 = gm->get_player(0);
+    EXPECT_EQ(p0->cplayer_set_tag_to_own(tagOf(9), -1), 9);
+    EXPECT_EQ(p0->own_count, 10);
+    p0->cplayer_remove_tag_to_own(3);
+    EXPECT_EQ(p0->own[3].tag, TAG_PLAYED);
+    EXPECT_EQ(p0->own[3].match_slot, -1);
+    EXPECT_EQ(p0->own_count, 9);
+    p0->cplayer_set_tag_to_own(60, 3);  // a bomb dummy counts as a card
+    EXPECT_EQ(p0->own_count, 10);
+    gm->game_play_turn_check();
+    EXPECT_EQ(p0->own[3].play_kind, 5);
+    // Sorted: cards by pic, then the dummy.
+    gm->set_arrange_player_own(0);
+    EXPECT_EQ(p0->own[9].tag, 60);
+    for (int place = 1; place < 9; ++place)
+        EXPECT_LT(deck->card_pic[p0->own[place - 1].tag], deck->card_pic[p0->own[place].tag]);
+}
