@@ -1,0 +1,19 @@
+# nuri_platform_app: the application object (and, as they come, the start, title and advert
+# scenes). nuri_host: the desktop host's own parts, kept apart from main() so tests link them.
+# nuripae: the desktop host itself, written to the top of the build tree.
+add_library(nuri_platform_app STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/AppDelegate.cpp
+)
+target_link_libraries(nuri_platform_app PUBLIC nuri_app nuri_engine nuri_appcore nuri_bridge)
+
+add_library(nuri_host STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOptions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/DemoScene.cpp
+)
+target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_app nuri_engine)
+
+add_executable(nuripae ${CMAKE_CURRENT_LIST_DIR}/desktop/main.cpp)
+target_link_libraries(nuripae PRIVATE nuri_host nuri_platform_app nuri_desktop_bridge nuri_native nuri_app
+                      nuri_engine nuri_appcore nuri_bridge)
+target_compile_definitions(nuripae PRIVATE NURI_RESOURCE_DIR="${NURI_RESOURCE_DIR}")
+set_target_properties(nuripae PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,264 @@
+// The desktop host: runs the game's core on Linux in a window with real sound, or headless
+// with a virtual clock for tests and replays.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+
+#include "app/AppManager.h"
+#include "app/Clock.h"
+#include "app/Log.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyboardListener.h"
+#include "engine/Scene.h"
+#include "engine/View.h"
+#include "platform/AppDelegate.h"
+#include "platform/NativeCallbacks.h"
+#include "platform/PlatformBridge.h"
+#include "platform/desktop/DemoScene.h"
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/HostOptions.h"
+
+#ifndef NURI_RESOURCE_DIR
+#define NURI_RESOURCE_DIR "resources"
+#endif
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kHeadlessFrame = 1.0 / 60;
+// A window frame that took longer than this (a debugger stop, a dragged window) counts as this
+// long, so the game does not leap ahead.
+constexpr double kLongestFrame = 0.25;
+// Touch id of injected taps, apart from the mouse's and the fingers' ids.
+constexpr int kInjectedTouchId = 1000;
+
+double MillisecondsSince(SteadyClock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+// Hands a platform result code to the running scene's main layer. The demo layer is the only
+// main layer there is so far; the game's layers take its place here.
+bool DeliverToMainLayer(int code)
+{
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Node* layer = scene ? scene->getChildByName(AppDelegate::kMainLayerName) : nullptr;
+    if (auto* demo = dynamic_cast<DemoScene*>(layer)) {
+        demo->onSendIntValue(code);
+        return true;
+    }
+    return false;
+}
+
+// The inputs and pictures asked for on the command line, in time order, each done once.
+class Script {
+public:
+    explicit Script(const HostOptions& o)
+    {
+        for (const HostOptions::Tap& t : o.taps) {
+            steps_.push_back({t.time, Kind::TouchDown, t.x, t.y, ""});
+            steps_.push_back({t.time + kHeadlessFrame, Kind::TouchUp, t.x, t.y, ""});
+        }
+        for (double t : o.backs) steps_.push_back({t, Kind::Back, 0, 0, ""});
+        for (const HostOptions::Shot& s : o.shots) steps_.push_back({s.time, Kind::Shot, 0, 0, s.file});
+        std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.time < b.time; });
+    }
+
+    // Input due by `now`, before the frame that reaches it.
+    void injectInput(double now, DesktopBridge& bridge)
+    {
+        eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+        for (Step& s : steps_) {
+            if (s.done || s.kind == Kind::Shot || s.time > now + 1e-9) continue;
+            s.done = true;
+            switch (s.kind) {
+            case Kind::TouchDown: events->touchBegan(kInjectedTouchId, eng::Vec2(s.x, s.y)); break;
+            case Kind::TouchUp: events->touchEnded(kInjectedTouchId, eng::Vec2(s.x, s.y)); break;
+            case Kind::Back:
+                // A rewarded video standing in takes the back key for itself, as on the phone.
+                if (!bridge.CancelVideo()) {
+                    events->keyPressed(eng::KeyCode::Back);
+                    events->keyReleased(eng::KeyCode::Back);
+                }
+                break;
+            case Kind::Shot: break;
+            }
+        }
+    }
+
+    // Pictures due by `now`, after the frame that reached it. Returns how many failed.
+    int takeShots(double now, eng::View& view)
+    {
+        int failed = 0;
+        for (Step& s : steps_) {
+            if (s.done || s.kind != Kind::Shot || s.time > now + 1e-9) continue;
+            s.done = true;
+            if (!view.saveFrame(s.file)) {
+                NuriLog("nuripae: the screen at %.2f s could not be written to %s", s.time, s.file.c_str());
+                ++failed;
+            }
+        }
+        return failed;
+    }
+
+    // What never came due because the run ended first.
+    int reportLeftOver() const
+    {
+        int shots = 0;
+        for (const Step& s : steps_) {
+            if (s.done) continue;
+            if (s.kind == Kind::Shot) {
+                NuriLog("nuripae: the run ended before %.2f s, %s was not written", s.time, s.file.c_str());
+                ++shots;
+            } else {
+                NuriLog("nuripae: the run ended before the input at %.2f s", s.time);
+            }
+        }
+        return shots;
+    }
+
+private:
+    enum class Kind { TouchDown, TouchUp, Back, Shot };
+    struct Step {
+        double time;
+        Kind kind;
+        float x, y;
+        std::string file;
+        bool done = false;
+    };
+    std::vector<Step> steps_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const SteadyClock::time_point started = SteadyClock::now();
+
+    HostOptions options;
+    std::string error;
+    if (!HostOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "nuripae: %s\n(nuripae --help lists the options)\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(HostOptions::Usage(), stdout);
+        return 0;
+    }
+    if (options.autoplay > 0) {
+        std::printf("nuripae: --autoplay needs the game table, which this build does not have yet; "
+                    "nothing was played\n");
+        return 0;
+    }
+
+    AppDelegate::LogLoaded();
+
+    std::string resources = options.resourceDir.empty() ? NURI_RESOURCE_DIR : options.resourceDir;
+    if (!std::filesystem::is_directory(resources))
+        NuriLog("nuripae: no resources at %s; pictures, sounds and text will be missing", resources.c_str());
+    eng::FileUtils::getInstance()->setResourceRoot(resources);
+    if (!options.saveDir.empty()) {
+        AppManager::setSaveDirectory(options.saveDir);
+        eng::FileUtils::getInstance()->setWritablePath(options.saveDir);
+    }
+
+    // Headless runs follow virtual time from a fixed start, so a run with --clock replays
+    // exactly; a window follows the wall clock unless told where to start.
+    if (options.headless)
+        Clock::Start(options.clockSet ? options.clockUnix : Clock::Now());
+    else if (options.clockSet)
+        Clock::Start(options.clockUnix);
+
+    if (options.headless) eng::AudioEngine::setUseDevice(false);
+
+    eng::Director* director = eng::Director::getInstance();
+    std::unique_ptr<eng::View> view = eng::View::create(
+        AppDelegate::kViewName, options.headless ? eng::ViewMode::Headless : eng::ViewMode::Window);
+    if (!view) {
+        std::fprintf(stderr, "nuripae: no %s could be opened (try --headless)\n",
+                     options.headless ? "headless view" : "window");
+        return 1;
+    }
+    director->setView(std::move(view));
+
+    DesktopBridge bridge(AppManager::getSaveDirectory());
+    if (options.videoResultSet) bridge.SetVideoResult(options.videoResult);
+    PlatformBridge::Install(&bridge);
+    NativeCallbacks::SetIntValueSink(DeliverToMainLayer);
+    NativeCallbacks::SetFinishHook([] { eng::Director::getInstance()->end(); });
+
+    int exitCode = 0;
+    {
+        AppDelegate app(DemoScene::createScene);
+        director->setBackgroundHooks([&app] { app.applicationDidEnterBackground(); },
+                                     [&app] { app.applicationWillEnterForeground(); });
+        app.initGLContextAttrs();
+        app.applicationDidFinishLaunching();
+
+        Script script(options);
+        eng::View& out = *director->getView();
+        uint64_t frames = 0;
+        double now = 0;
+        bool firstFrameDrawn = false;
+        int failedShots = 0;
+        SteadyClock::time_point last = SteadyClock::now();
+        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+
+        while (!director->isEnded()) {
+            if (!options.headless && !out.pollEvents()) break;
+            script.injectInput(now, bridge);
+
+            double dt = kHeadlessFrame;
+            if (!options.headless) {
+                SteadyClock::time_point t = SteadyClock::now();
+                dt = std::min(std::chrono::duration<double>(t - last).count(), kLongestFrame);
+                last = t;
+            }
+            if (options.headless) {
+                // Nothing is drawn unless a picture is asked for, so frames cost little.
+                director->tick(dt);
+            } else {
+                director->mainLoop(dt);
+            }
+            bridge.Pump(dt);
+            if (Clock::IsPinned()) Clock::Advance(dt);
+            ++frames;
+            now = options.headless ? static_cast<double>(frames) * kHeadlessFrame : now + dt;
+
+            if (!firstFrameDrawn) {
+                firstFrameDrawn = true;
+                if (options.headless && options.printStartup) {
+                    // Headless frames are drawn only on demand: draw this one to time it.
+                    if (SDL_Surface* s = out.readFrame()) SDL_FreeSurface(s);
+                }
+                if (options.printStartup)
+                    std::printf("nuripae: first frame drawn %.1f ms after start\n", MillisecondsSince(started));
+            }
+            failedShots += script.takeShots(now, out);
+
+            if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
+            if (!options.headless) std::this_thread::sleep_until(last + interval);
+        }
+        failedShots += script.reportLeftOver();
+        std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
+                    director->isEnded() ? " (the game ended)" : "");
+        if (failedShots > 0) exitCode = 1;
+
+        director->setBackgroundHooks(nullptr, nullptr);
+    }
+    NativeCallbacks::SetIntValueSink(nullptr);
+    NativeCallbacks::SetFinishHook(nullptr);
+    PlatformBridge::Install(nullptr);
+    return exitCode;
+}

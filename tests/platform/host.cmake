@@ -1,0 +1,19 @@
+# Tests of the desktop host: its command line, headless runs of the real binary, and a run in
+# a real window on a virtual X display when xvfb-run is there.
+nuri_add_test(host_options ${CMAKE_CURRENT_LIST_DIR}/HostOptionsTest.cpp LIBS nuri_host)
+
+nuri_add_test(host_run ${CMAKE_CURRENT_LIST_DIR}/HostRunTest.cpp LIBS nuri_engine)
+add_dependencies(host_run nuripae)
+target_compile_definitions(host_run PRIVATE NURI_HOST_BINARY="$<TARGET_FILE:nuripae>"
+                           NURI_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
+
+find_program(NURI_XVFB_RUN xvfb-run)
+if(NURI_XVFB_RUN)
+  nuri_add_test(host_window ${CMAKE_CURRENT_LIST_DIR}/HostWindowTest.cpp LIBS nuri_engine)
+  add_dependencies(host_window nuripae)
+  target_compile_definitions(host_window PRIVATE NURI_HOST_BINARY="$<TARGET_FILE:nuripae>"
+                             NURI_XVFB_RUN="${NURI_XVFB_RUN}"
+                             NURI_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
+else()
+  message(STATUS "No xvfb-run: the desktop host's window test is left out")
+endif()
