@@ -1,29 +1,36 @@
 # nuri-assetgen: draws every picture sheet, writes the sounds and the font, and a contact sheet
-# for people to review the art. The card art (cards.cmake) and the sounds (sounds.cmake) add their
-# own sources to the same program; this file comes first in the include order.
-pkg_check_modules(NURI_CAIRO REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+# for people to review the art. The card art (cards.cmake) and the sounds (sounds.cmake) bring
+# their own libraries into the same program; this file comes first in the include order.
+# GLOBAL so the asset tests can decode pictures with the same libraries.
+pkg_check_modules(NURI_CAIRO REQUIRED IMPORTED_TARGET GLOBAL cairo cairo-ft freetype2)
 find_package(JPEG REQUIRED)
 
 file(GLOB nuri_assetgen_draw CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/draw/*.cpp)
 file(GLOB nuri_assetgen_sheets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/sheets/*.cpp)
 file(GLOB nuri_assetgen_manifest CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/manifest/*.cpp)
 
-add_executable(nuri-assetgen
-    ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
+# Everything but main() lives in a library so the asset tests can read the manifest and
+# decode pictures in-process.
+add_library(nuri_assetgen_core STATIC
     ${nuri_assetgen_draw}
     ${nuri_assetgen_sheets}
     ${nuri_assetgen_manifest})
-target_link_libraries(nuri-assetgen PRIVATE nuri_appcore PkgConfig::NURI_CAIRO JPEG::JPEG
+target_link_libraries(nuri_assetgen_core PUBLIC nuri_appcore PkgConfig::NURI_CAIRO JPEG::JPEG
     Threads::Threads)
 
 # The card art and the sounds come from their own files; until those are in the tree the
 # program still links, it just has nothing to write for them.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/cards.cmake)
-  target_compile_definitions(nuri-assetgen PRIVATE NURI_HAVE_CARD_ART=1)
+  target_compile_definitions(nuri_assetgen_core PUBLIC NURI_HAVE_CARD_ART=1)
+  target_link_libraries(nuri_assetgen_core PUBLIC nuri_cardart)
 endif()
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/sounds.cmake)
-  target_compile_definitions(nuri-assetgen PRIVATE NURI_HAVE_SOUNDS=1)
+  target_compile_definitions(nuri_assetgen_core PUBLIC NURI_HAVE_SOUNDS=1)
+  target_link_libraries(nuri_assetgen_core PUBLIC nuri_assetgen_sounds)
 endif()
+
+add_executable(nuri-assetgen ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+target_link_libraries(nuri-assetgen PRIVATE nuri_assetgen_core)
 
 # Build steps. Each writes a stamp so nothing is regenerated when nothing changed. A step
 # depends on the sources that shape its output, not on the program file, so changing a picture

@@ -66,8 +66,14 @@ cairo_surface_t* ReadJpeg(FILE* f) {
         }
     }
     jpeg_finish_decompress(&cinfo);
+    // libjpeg pads a file cut short with grey and only warns; such a file is corrupt here.
+    bool cutShort = err.mgr.num_warnings > 0;
     jpeg_destroy_decompress(&cinfo);
     std::free(row);
+    if (cutShort) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     cairo_surface_mark_dirty(surface);
     return surface;
 }

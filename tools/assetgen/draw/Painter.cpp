@@ -230,22 +230,30 @@ void Painter::DancheongBorder(Box b, double band) const {
 
 void Painter::Cloud(double cx, double cy, double s, Rgba fill, Rgba line) const {
     cairo_save(cr_);
+    // Drawn solid into a group and laid down with the fill's alpha, so the outline only shows
+    // around the outside of the lobes, never across their overlaps.
+    cairo_push_group(cr_);
     // Lobes as (dx, dy, radius) in units of the cloud's width.
     constexpr double kLobes[][3] = {
         {-0.30, 0.06, 0.20}, {-0.08, -0.10, 0.25}, {0.20, -0.02, 0.22}, {0.36, 0.10, 0.14},
         {0.02, 0.12, 0.20},
     };
-    cairo_new_path(cr_);
-    for (const auto& l : kLobes) {
-        cairo_new_sub_path(cr_);
-        cairo_arc(cr_, cx + l[0] * s, cy + l[1] * s, l[2] * s, 0, 2 * kPi);
-    }
-    SetColor(cr_, fill);
-    cairo_fill_preserve(cr_);
-    cairo_set_line_width(cr_, std::max(1.0, s * 0.03));
-    SetColor(cr_, line);
+    auto lobes = [&] {
+        cairo_new_path(cr_);
+        for (const auto& l : kLobes) {
+            cairo_new_sub_path(cr_);
+            cairo_arc(cr_, cx + l[0] * s, cy + l[1] * s, l[2] * s, 0, 2 * kPi);
+        }
+    };
+    double lw = std::max(1.0, s * 0.035);
+    lobes();
+    SetColor(cr_, WithAlpha(line, 1));
+    cairo_set_line_width(cr_, lw * 2);
     cairo_stroke(cr_);
-    // The curl: the traditional cloud's spiral tail inside the largest lobe.
+    lobes();
+    SetColor(cr_, WithAlpha(fill, 1));
+    cairo_fill(cr_);
+    // The curl: the traditional cloud's spiral inside the largest lobe.
     cairo_new_path(cr_);
     double r = s * 0.14;
     for (int i = 0; i <= 40; ++i) {
@@ -257,7 +265,11 @@ void Painter::Cloud(double cx, double cy, double s, Rgba fill, Rgba line) const 
         if (i == 0) cairo_move_to(cr_, px, py); else cairo_line_to(cr_, px, py);
     }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr_, WithAlpha(line, 1));
+    cairo_set_line_width(cr_, lw);
     cairo_stroke(cr_);
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, fill.a);
     cairo_restore(cr_);
 }
 

@@ -73,14 +73,14 @@ inline constexpr Sheet kMenuObjectSheet = {"pzImage/menu/", "menu_object.png", 2
 
 // Channel cards, one per grade, and the locked card.
 inline constexpr Cell kChannelCells[] = {
-    {"grade_0", {0, 0, 254, 174}, "channel card of grade 0", "일반"},
-    {"grade_1", {254, 0, 254, 174}, "channel card of grade 1", "매니아"},
-    {"grade_2", {0, 174, 254, 174}, "channel card of grade 2", "프로"},
-    {"grade_3", {254, 174, 254, 174}, "channel card of grade 3", "마스터"},
-    {"grade_4", {0, 348, 254, 174}, "channel card of grade 4", "달인"},
-    {"grade_5", {254, 348, 254, 174}, "channel card of grade 5", "신"},
-    {"grade_6", {0, 522, 254, 174}, "channel card of grade 6", "자유"},
-    {"locked", {254, 522, 254, 174}, "channel card the player cannot afford", nullptr},
+    {"grade_0", {0, 0, 254, 174}, "channel card of grade 0 (일반); the name and stake are written on it", nullptr},
+    {"grade_1", {254, 0, 254, 174}, "channel card of grade 1 (매니아); the name and stake are written on it", nullptr},
+    {"grade_2", {0, 174, 254, 174}, "channel card of grade 2 (프로); the name and stake are written on it", nullptr},
+    {"grade_3", {254, 174, 254, 174}, "channel card of grade 3 (마스터); the name and stake are written on it", nullptr},
+    {"grade_4", {0, 348, 254, 174}, "channel card of grade 4 (달인); the name and stake are written on it", nullptr},
+    {"grade_5", {254, 348, 254, 174}, "channel card of grade 5 (신); the name and stake are written on it", nullptr},
+    {"grade_6", {0, 522, 254, 174}, "channel card of grade 6 (자유); the name and stake are written on it", nullptr},
+    {"locked", {254, 522, 254, 174}, "channel card the player cannot afford", "입장 불가"},
 };
 inline constexpr Sheet kChannelSheet = {"pzImage/menu/", "channel.png", 508, 696, false, kChannelCells,
     static_cast<int>(std::size(kChannelCells))};

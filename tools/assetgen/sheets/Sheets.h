@@ -30,6 +30,12 @@ inline const Cell& CellNamed(const Sheet& s, const char* name) {
     return s.cells[0];
 }
 
+// Parts several sheets share (SheetParts.cpp).
+// A popup body: soft shadow, carved wood frame, a dancheong band and a dark lacquer field.
+void PopupBody(const Painter& p, Box b, Rgba field);
+// The words of a button cell on a glossy button whose colour follows what it does.
+void ButtonCell(const Painter& p, const Cell& c, Rgba base);
+
 void DrawGameBg(const Painter& p, const Sheet& sheet);
 void DrawGameProfile(const Painter& p, const Sheet& sheet);
 void DrawTurn(const Painter& p, const Sheet& sheet);
