@@ -137,6 +137,7 @@ inline Picture Look(const fs::path& png)
     return p;
 }
 
+#ifdef NURI_TEST_OUTPUT_DIR
 // Where a test keeps its pictures for people to look at.
 inline fs::path KeptPicture(const std::string& name)
 {
@@ -145,5 +146,6 @@ inline fs::path KeptPicture(const std::string& name)
     fs::create_directories(dir, ec);
     return dir / name;
 }
+#endif
 
 }  // namespace hostrun

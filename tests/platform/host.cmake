@@ -14,6 +14,14 @@ if(NURI_XVFB_RUN)
   target_compile_definitions(host_window PRIVATE NURI_HOST_BINARY="$<TARGET_FILE:nuripae>"
                              NURI_XVFB_RUN="${NURI_XVFB_RUN}"
                              NURI_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
+  if(NURI_SANITIZE)
+    # The host inherits this: leaks inside the system's D-Bus library are not ours to mend.
+    set_tests_properties(host_window PROPERTIES ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/host_window.lsan.supp")
+  endif()
 else()
   message(STATUS "No xvfb-run: the desktop host's window test is left out")
 endif()
+
+# The application object on a headless view.
+nuri_add_test(platform_app ${CMAKE_CURRENT_LIST_DIR}/AppDelegateTest.cpp LIBS nuri_platform_app)
