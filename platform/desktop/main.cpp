@@ -181,6 +181,8 @@ int main(int argc, char** argv)
         Clock::Start(options.clockUnix);
 
     if (options.headless) eng::AudioEngine::setUseDevice(false);
+    if (options.headless && options.seconds <= 0)
+        NuriLog("nuripae: headless without --seconds runs until the game ends (the back key ends the demo)");
 
     eng::Director* director = eng::Director::getInstance();
     std::unique_ptr<eng::View> view = eng::View::create(
@@ -191,6 +193,7 @@ int main(int argc, char** argv)
         return 1;
     }
     director->setView(std::move(view));
+    const double viewReadyMs = MillisecondsSince(started);
 
     DesktopBridge bridge(AppManager::getSaveDirectory());
     if (options.videoResultSet) bridge.SetVideoResult(options.videoResult);
@@ -205,6 +208,7 @@ int main(int argc, char** argv)
                                      [&app] { app.applicationWillEnterForeground(); });
         app.initGLContextAttrs();
         app.applicationDidFinishLaunching();
+        const double launchedMs = MillisecondsSince(started);
 
         Script script(options);
         eng::View& out = *director->getView();
@@ -240,10 +244,13 @@ int main(int argc, char** argv)
                 firstFrameDrawn = true;
                 if (options.headless && options.printStartup) {
                     // Headless frames are drawn only on demand: draw this one to time it.
+                    director->drawScene();
                     if (SDL_Surface* s = out.readFrame()) SDL_FreeSurface(s);
                 }
                 if (options.printStartup)
-                    std::printf("nuripae: first frame drawn %.1f ms after start\n", MillisecondsSince(started));
+                    std::printf("nuripae: first frame drawn %.1f ms after start (view ready %.1f ms, "
+                                "launched %.1f ms)\n",
+                                MillisecondsSince(started), viewReadyMs, launchedMs);
             }
             failedShots += script.takeShots(now, out);
 

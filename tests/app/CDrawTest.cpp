@@ -1,5 +1,6 @@
 #include "app/CDraw.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "engine/View.h"
 
 namespace {
 
@@ -288,6 +290,31 @@ TEST_F(CDrawTest, BlindIsOneFilledRectangleOnItsParent)
     EXPECT_EQ(blind->getParent(), scene_);
     EXPECT_EQ(blind->shapeCount(), 1u);
     EXPECT_EQ(draw_->make_blind(nullptr, 0, 0, 1, 1, eng::Color4F{}), nullptr);
+}
+
+TEST_F(CDrawTest, BlindCoversExactlyItsRectangle)
+{
+    director_->setView(eng::View::createHeadless(540, 960));
+    draw_->make_blind(scene_, 100, 200, 50, 40, eng::Color4F{1, 0, 0, 1});
+    director_->drawScene();
+    SDL_Surface* frame = director_->getView()->readFrame();
+    ASSERT_NE(frame, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(frame);
+    ASSERT_NE(rgba, nullptr);
+    // Design y is up, pixel rows run down.
+    auto red = [&](int x, int y) {
+        const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + (959 - y) * rgba->pitch + x * 4;
+        return p[0] > 200 && p[1] < 50 && p[2] < 50;
+    };
+    // Rows: a design point and whether the blind covers it.
+    const struct {
+        int x, y;
+        bool covered;
+    } points[] = {{125, 220, true}, {101, 201, true}, {148, 238, true}, {98, 220, false},
+                  {152, 220, false}, {125, 198, false}, {125, 242, false}};
+    for (const auto& pt : points) EXPECT_EQ(red(pt.x, pt.y), pt.covered) << pt.x << "," << pt.y;
+    SDL_FreeSurface(rgba);
 }
 
 }  // namespace
