@@ -61,6 +61,20 @@ bool DeliverToMainLayer(int code)
     return false;
 }
 
+// While a rewarded video stands in, the back key (Escape, Backspace, the Android back key)
+// belongs to it, as on the phone: the press is taken out of SDL's queue before the engine sees
+// it and cancels the video instead. Runs on the main thread, inside the view's event pumping.
+int TakeBackKeyForVideo(void* userdata, SDL_Event* e)
+{
+    if (e->type != SDL_KEYDOWN && e->type != SDL_KEYUP) return 1;
+    SDL_Keycode k = e->key.keysym.sym;
+    if (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK) return 1;
+    auto* bridge = static_cast<DesktopBridge*>(userdata);
+    if (!bridge->IsVideoShowing()) return 1;
+    if (e->type == SDL_KEYUP) bridge->CancelVideo();
+    return 0;
+}
+
 // The inputs and pictures asked for on the command line, in time order, each done once.
 class Script {
 public:
@@ -200,6 +214,7 @@ int main(int argc, char** argv)
     PlatformBridge::Install(&bridge);
     NativeCallbacks::SetIntValueSink(DeliverToMainLayer);
     NativeCallbacks::SetFinishHook([] { eng::Director::getInstance()->end(); });
+    if (!options.headless) SDL_SetEventFilter(TakeBackKeyForVideo, &bridge);
 
     int exitCode = 0;
     {
@@ -264,6 +279,7 @@ int main(int argc, char** argv)
 
         director->setBackgroundHooks(nullptr, nullptr);
     }
+    if (!options.headless) SDL_SetEventFilter(nullptr, nullptr);
     NativeCallbacks::SetIntValueSink(nullptr);
     NativeCallbacks::SetFinishHook(nullptr);
     PlatformBridge::Install(nullptr);
