@@ -181,6 +181,14 @@ void Figure::Draw(Box b, const FigurePose& pose) const {
     }
 
     Face(0, hy + 0.04, hr, pose.mood);
+    // Hands held to the face go over it, not behind the head.
+    if (pose.arms == Arms::Cover) {
+        for (int side = 0; side < 2; ++side) {
+            cairo_new_path(cr);
+            cairo_arc(cr, hands[side * 2] * 1.9, hands[side * 2 + 1] + 0.06, 0.075, 0, 2 * kPi);
+            FillOutlined(cr, look_.skin, line);
+        }
+    }
     cairo_restore(cr);
 }
 

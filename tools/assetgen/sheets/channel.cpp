@@ -31,6 +31,14 @@ void ChannelCard(const Painter& p, Box cell, Rgba base, const char* name, int st
     p.Panel(Inset(card, 4), 12, kClear, Hex(0xffffff, 0.35), 1.2);
     // The stake well, centred 74 px from the top.
     p.Panel({cell.x + 26, cell.y + 52, 200, 44}, 20, Hex(0x000000, 0.28), Hex(0xffffff, 0.25), 1);
+    // Two small card backs fanned at the lower left, as if dealt onto the card.
+    for (int k = 0; k < 2; ++k) {
+        cairo_save(cr);
+        cairo_translate(cr, cell.x + 34 + k * 14, cell.y + 132);
+        cairo_rotate(cr, -0.3 + k * 0.35);
+        p.GradientPanel({-11, -16, 22, 32}, 3, Hex(0xb8282a), Hex(0x6a1014), kGold, 1.2);
+        cairo_restore(cr);
+    }
     for (int s = 0; s < stars; ++s) {
         double x = cell.x + 127 - (stars - 1) * 11 + s * 22;
         p.Star(x, cell.y + 126, 10, 4.2, 5, locked ? Hex(0x9a9a9a) : kGoldLight);
@@ -50,7 +58,9 @@ void DrawChannel(const Painter& p, const Sheet& sheet) {
         const Cell& c = sheet.cells[i];
         bool locked = std::strcmp(c.name, "locked") == 0;
         Rgba base = locked ? Hex(0x5a5a60) : kGradeColours[i % 7];
-        ChannelCard(p, CellBox(c), base, c.text, locked ? 0 : i + 1, locked);
+        // Ranked grades show their rank in stars; the free channel (the last grade) shows none.
+        int stars = locked || i == 6 ? 0 : i + 1;
+        ChannelCard(p, CellBox(c), base, c.text, stars, locked);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/draw/Figure.h"
@@ -40,19 +41,30 @@ void Broom(const Painter& p, double hx, double hy, double angle) {
 
 }  // namespace
 
-// The sweep character: sweeping the floor clean, broom to the left then to the right, with
-// dust flying the other way.
+// The sweep character: sweeping the floor clean with a straw broom, to the left in the first
+// frame and to the right in the second (the same figure mirrored), dust flying behind.
 void DrawEffCha4(const Painter& p, const Sheet& sheet) {
     Figure fig(p, {Hex(0x2f8a5a), kYellow, Hex(0xffe0c4), Hat::Bandana});
+    cairo_t* cr = p.cr();
     for (int frame = 0; frame < 2; ++frame) {
         Box b = CellBox(sheet.cells[frame]);
-        double side = frame == 0 ? -1 : 1;
         double cx = b.x + b.w / 2;
-        p.Cloud(cx - side * 62, b.y + b.h - 26, 40, Hex(0xf6f2e6, 0.85), Hex(0xb0a890, 0.8));
-        p.Cloud(cx - side * 42, b.y + b.h - 48, 24, Hex(0xf6f2e6, 0.7), Hex(0xb0a890, 0.6));
-        Broom(p, cx + side * 40, b.y + b.h - 44, side * 0.7);
-        fig.Draw({cx - 48, b.y + 8, 96, b.h - 10},
-                 {frame == 0 ? Mood::Cheer : Mood::Happy, Arms::Wave, 0, 1.0, side * 0.12});
+        cairo_save(cr);
+        if (frame == 0) {
+            cairo_translate(cr, 2 * cx, 0);
+            cairo_scale(cr, -1, 1);
+        }
+        p.Cloud(cx - 62, b.y + b.h - 26, 40, Hex(0xf6f2e6, 0.85), Hex(0xb0a890, 0.8));
+        p.Cloud(cx - 40, b.y + b.h - 50, 24, Hex(0xf6f2e6, 0.7), Hex(0xb0a890, 0.6));
+        Box body = {cx - 48, b.y + 8, 96, b.h - 10};
+        fig.Draw(body, {frame == 0 ? Mood::Cheer : Mood::Happy, Arms::Wave, 0, 1.0, 0.08});
+        // The raised hand of the wave pose, where the handle passes.
+        double s = std::min(body.w, body.h / 1.3);
+        double ground = body.y + body.h - 0.04 * body.h;
+        double handX = cx + 0.42 * s, handY = ground - 0.88 * s;
+        double headX = cx + 66, headY = b.y + b.h - 36;
+        Broom(p, headX, headY, std::atan2(handX - headX, headY - handY));
+        cairo_restore(cr);
     }
 }
 

@@ -17,6 +17,19 @@ void DrawGameProfile(const Painter& p, const Sheet& sheet) {
     // The wells behind the lead mark and the detail button.
     p.Panel({12, 14, 46, 46}, 23, Hex(0x000000, 0.35), WithAlpha(kGold, 0.6), 1.5);
     p.Panel({488, 18, 40, 40}, 20, Hex(0x000000, 0.35), WithAlpha(kGold, 0.6), 1.5);
+    // Gold corner brackets, the way old chests are bound.
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, kGold.r, kGold.g, kGold.b, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    // Bracket corners as (x, y, direction x, direction y).
+    constexpr double kCorners[][4] = {{8, 8, 1, 1}, {532, 8, -1, 1}, {8, 66, 1, -1}, {532, 66, -1, -1}};
+    for (const auto& k : kCorners) {
+        cairo_move_to(cr, k[0] + k[2] * 14, k[1]);
+        cairo_line_to(cr, k[0], k[1]);
+        cairo_line_to(cr, k[0], k[1] + k[3] * 14);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
     // A faint groove between score and money.
     p.Panel({66, 24, 400, 30}, 12, Hex(0x000000, 0.22), kClear, 0);
 }

@@ -19,6 +19,8 @@ void DrawPopDetail(const Painter& p, const Sheet& sheet) {
     for (const auto& band : kBands) {
         p.Panel({36, band[0], b.w - 72, band[1] - 6}, 10, Hex(0xffffff, 0.07),
                 Hex(0xf6ecd4, 0.25), 1.2);
+        // The seal behind the row's one-letter label, on the label line 24 px into the band.
+        p.GradientPanel({18, band[0] + 6, 36, 36}, 18, kRed, kDeepRed, kGold, 1.5);
     }
     p.Panel({60, 708, b.w - 120, 40}, 18, Hex(0x000000, 0.35), WithAlpha(kGold, 0.7), 1.5);
 }
