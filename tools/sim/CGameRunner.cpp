@@ -62,7 +62,8 @@ void CGameRunner::enterChannel() {
     stats_.reentries += 1;
 }
 
-bool CGameRunner::audit(const char* step, bool stable) {
+bool CGameRunner::audit(const char* step, bool stable, int value) {
+    observe(step, value);
     step_ = step;
     if (!options_.audit) return true;
     return CGameAudit::checkCards(stable, failure_, sizeof(failure_)) &&
@@ -94,6 +95,7 @@ int CGameRunner::pickUserCard() {
 
 CGameRunner::End CGameRunner::finishGame(End end) {
     CGameManager* gm = CGameManager::GetInstance();
+    observe("end", end);
     stats_.games += 1;
     if (end == END_NAGARI) {
         stats_.draws += 1;
@@ -150,6 +152,7 @@ CGameRunner::End CGameRunner::playGame() {
         if (Clock::IsPinned()) Clock::Advance(1.0);
         const int t = gm->turn;
         gm->game_play_turn_check();
+        observe("turn check", gm->pop_kind);
         if (gm->turn_check_president()) {
             const int kind = gm->pop_kind;
             if (kind == POP_PRESIDENT_BADAK) stats_.presidents_badak += 1;
@@ -157,6 +160,7 @@ CGameRunner::End CGameRunner::playGame() {
             const bool playOn = kind == POP_PRESIDENT && t == 0 && draw() % 2 == 0;
             const uint64_t before = gm->money[t ^ 1];
             gm->setPopResultPresident(playOn ? 1 : 0);
+            observe("president", playOn);
             if (!playOn) {
                 if (!auditMoney("president", before, t ^ 1, true)) return END_BROKEN;
                 return finishGame(END_PRESIDENT);
@@ -171,6 +175,7 @@ CGameRunner::End CGameRunner::playGame() {
 
         const int place = t == 1 ? gm->getAICard() : pickUserCard();
         const int start = gm->game_play_card(place);
+        observe("start play", start * 16 + place);
         if (start < 0) {
             std::snprintf(failure_, sizeof(failure_), "player %d chose empty hand place %d", t, place);
             step_ = "choose card";
@@ -178,8 +183,8 @@ CGameRunner::End CGameRunner::playGame() {
         }
         if (start == 2) {
             stats_.bonus_plays += 1;
-            gm->play_card_bonus(t, place);
-            if (!audit("bonus play", true)) return END_BROKEN;
+            const int drawn = gm->play_card_bonus(t, place);
+            if (!audit("bonus play", true, drawn)) return END_BROKEN;
             continue;
         }
         if (start == 1) {
@@ -187,9 +192,9 @@ CGameRunner::End CGameRunner::playGame() {
             gm->pop_reset();
             gm->setPopResultShake();
         }
-        gm->play_card(place);
+        const int played = gm->play_card(place);
         if (gm->is_bomb) stats_.bombs += 1;
-        if (!audit("play card", false)) return END_BROKEN;
+        if (!audit("play card", false, played)) return END_BROKEN;
 
         int owners[BADAK_SLOTS];
         for (int s = 0; s < BADAK_SLOTS; ++s) owners[s] = deck->badak_ppuk_owner[s];
@@ -206,8 +211,9 @@ CGameRunner::End CGameRunner::playGame() {
             case RESULT_JABBUK_BACK: stats_.jabbuks += 1; break;
             default: break;
         }
-        if (!audit("flip", false)) return END_BROKEN;
+        if (!audit("flip", false, result)) return END_BROKEN;
         gm->set_bbuk_result(result);
+        observe("bbuk", gm->turn_event);
 
         int which = 0;
         for (int kind; (kind = gm->game_play_result_popup(&which)) >= 0;) {
@@ -222,24 +228,24 @@ CGameRunner::End CGameRunner::playGame() {
                 stats_.cup_choices += 1;
                 gm->setPopResultDoublePi(t == 1 ? gm->getAIDpi() : static_cast<int>(draw() % 2));
             }
-            if (!audit("pending choice", false)) return END_BROKEN;
+            if (!audit("pending choice", false, kind * 2 + which)) return END_BROKEN;
         }
 
-        gm->game_play_card_get();
+        const int sound = gm->game_play_card_get();
         if (gm->clean_flag) stats_.ssakssl += 1;
-        if (!audit("capture", true)) return END_BROKEN;
+        if (!audit("capture", true, sound)) return END_BROKEN;
 
         for (int code; (code = gm->take_turn_event()) >= 0;) {
             stats_.turn_events += 1;
             const uint64_t before = gm->money[t ^ 1];
-            gm->setTurnResultPopup(t, code);
+            observe("event money", gm->setTurnResultPopup(t, code));
             if (!auditMoney("event money", before, t ^ 1, code == 3 || code == 4)) return END_BROKEN;
             if (code == 3 || code == 4) return finishGame(END_THREE_BBUK);
         }
 
         const uint64_t loserBefore = gm->money[t ^ 1];
         const int go = gm->game_play_result_go();
-        if (!audit("score", true)) return END_BROKEN;
+        if (!audit("score", true, go)) return END_BROKEN;
         if (go == 2) {
             stats_.auto_stops += 1;
             if (!auditMoney("stop", loserBefore, t ^ 1, true)) return END_BROKEN;
@@ -256,6 +262,7 @@ CGameRunner::End CGameRunner::playGame() {
             }
             const uint64_t before = gm->money[t ^ 1];
             gm->setPopResultGo(answer);
+            observe("go", answer);
             if (answer == 0) {
                 if (!auditMoney("stop", before, t ^ 1, true)) return END_BROKEN;
                 return finishGame(END_STOP);

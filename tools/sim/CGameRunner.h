@@ -32,6 +32,10 @@ public:
         uint64_t policy_seed = 1;
         bool audit = true;     // check the invariants after every step
         bool use_app = false;  // settle through the application record (its save file included)
+        // Told after every step of a game, with the step's name and its result (0 where a step
+        // has none), so that a test can fold what the games did; null for nobody.
+        void (*observer)(void* context, const char* step, int value) = nullptr;
+        void* observer_context = nullptr;
     };
 
     explicit CGameRunner(const Options& options);
@@ -47,7 +51,10 @@ public:
     const char* failedStep() const { return step_; }
 
 private:
-    bool audit(const char* step, bool stable);
+    void observe(const char* step, int value) {
+        if (options_.observer) options_.observer(options_.observer_context, step, value);
+    }
+    bool audit(const char* step, bool stable, int value = 0);
     bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
     int pickUserCard();
