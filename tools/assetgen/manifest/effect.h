@@ -126,8 +126,8 @@ inline constexpr Sheet kEffCha2Sheet = {"pzImage/effect/", "eff_cha_2.png", 240,
 
 // The stop character.
 inline constexpr Cell kEffCha3Cells[] = {
-    {"stop_a", {0, 0, 128, 148}, "stop character, first frame", nullptr},
-    {"stop_b", {128, 0, 128, 148}, "stop character, second frame", nullptr},
+    {"stop_a", {0, 0, 128, 148}, "stop character holding up its sign, first frame", "스톱"},
+    {"stop_b", {128, 0, 128, 148}, "stop character holding up its sign, second frame", "스톱"},
 };
 inline constexpr Sheet kEffCha3Sheet = {"pzImage/effect/", "eff_cha_3.png", 256, 148, false, kEffCha3Cells,
     static_cast<int>(std::size(kEffCha3Cells))};

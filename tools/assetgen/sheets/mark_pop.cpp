@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "tools/assetgen/draw/Icons.h"
 #include "tools/assetgen/sheets/Sheets.h"
@@ -19,26 +19,17 @@ void Medal(const Painter& p, const Cell& c, Rgba face, Rgba rim) {
 }
 
 // A wide seal-like banner for the two results that end a run of games.
-void Banner(const Painter& p, const Cell& c, Rgba base, Rgba edge, bool laurels) {
+void Banner(const Painter& p, const Cell& c, Rgba base, Rgba edge, bool festive) {
     Box b = CellBox(c);
     Box plate = {b.x + 20, b.y + 30, b.w - 40, b.h - 60};
-    if (laurels) {
-        for (int side = -1; side <= 1; side += 2) {
-            for (int k = 0; k < 5; ++k) {
-                double a = -0.9 + k * 0.45;
-                double x = b.x + b.w / 2 + side * (b.w * 0.44) * std::cos(a) * 0.98;
-                double y = b.y + b.h / 2 + (b.h * 0.42) * std::sin(a);
-                cairo_t* cr = p.cr();
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                cairo_rotate(cr, side * (a + 1.57));
-                cairo_scale(cr, 7, 15);
-                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-                cairo_restore(cr);
-                cairo_set_source_rgb(cr, 0.85, 0.66, 0.18);
-                cairo_fill(cr);
-            }
+    if (festive) {
+        // Three gold stars over the plate and glints at its ends.
+        for (int k = -1; k <= 1; ++k) {
+            p.Star(b.x + b.w / 2 + k * 46, b.y + 18 - (k == 0 ? 6 : 0), k == 0 ? 18 : 14,
+                   k == 0 ? 7.5 : 6, 5, kGoldLight);
         }
+        p.Glint(b.x + 16, b.y + b.h / 2, 20, Hex(0xfffbe0));
+        p.Glint(b.x + b.w - 16, b.y + b.h / 2, 20, Hex(0xfffbe0));
     }
     p.SoftShadow(plate, 20, 5, Hex(0x000000, 0.5));
     p.GradientPanel(plate, 20, Shade(base, 0.3), Shade(base, -0.35), edge, 4);

@@ -8,8 +8,8 @@ void DrawTitleLogo(const Painter& p, const Sheet& sheet) {
     const Cell& c = sheet.cells[0];
     for (int i = 0; i < 2; ++i) {
         cairo_save(cr);
-        cairo_translate(cr, 150 + i * 24, 44);
-        cairo_rotate(cr, 0.25 + i * 0.25);
+        cairo_translate(cr, 140 + i * 20, 46);
+        cairo_rotate(cr, 0.2 + i * 0.22);
         Box card = {-22, -32, 44, 64};
         p.GradientPanel(card, 5, Hex(0xb8282a), Hex(0x6a1014), kGold, 2);
         cairo_restore(cr);
