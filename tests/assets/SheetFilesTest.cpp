@@ -1,7 +1,7 @@
 // Every sheet the game cuts, read back from the resource folder and held against the manifest:
 // the file is there and decodes, has the size the cells assume, every cell lies inside it and
-// has something drawn in it, cells that overlap share only clear pixels, full-screen pictures
-// are opaque JPEG and the others carry alpha.
+// has something drawn in it, cells that overlap share only clear pixels, animation frames
+// differ, full-screen pictures are opaque JPEG and the others carry alpha.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,26 @@ TEST_P(SheetFiles, MatchesManifest) {
         // A cell must show something: a few percent of it drawn, in more than one colour.
         EXPECT_GE(ink.covered * 50, c.rect.w * c.rect.h) << "cell is (nearly) blank";
         EXPECT_TRUE(ink.varied) << "cell is one flat colour";
+    }
+
+    // The frames of a character sheet are played one after another: two equal frames would
+    // make the figure stand still.
+    if (file.find("cha_") != std::string::npos) {
+        for (int i = 0; i < s.cellCount; ++i) {
+            for (int j = i + 1; j < s.cellCount; ++j) {
+                const CellRect& a = s.cells[i].rect;
+                const CellRect& b = s.cells[j].rect;
+                if (a.w != b.w || a.h != b.h) continue;
+                bool same = true;
+                for (int y = 0; y < a.h && same; ++y) {
+                    for (int x = 0; x < a.w && same; ++x) {
+                        same = img.Pixel(a.x + x, a.y + y) == img.Pixel(b.x + x, b.y + y);
+                    }
+                }
+                EXPECT_FALSE(same) << file << ": frames " << s.cells[i].name << " and "
+                                   << s.cells[j].name << " are the same picture";
+            }
+        }
     }
 
     // Cells may share a strip only where nothing is drawn; otherwise cutting one shows a

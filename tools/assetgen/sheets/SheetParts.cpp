@@ -20,13 +20,15 @@ void PopupBody(const Painter& p, Box b, Rgba field) {
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    Box band = Inset(frame, 7);
+    Box band = Inset(frame, 6);
+    double bandWidth = b.w > 320 ? 15 : 11;
     cairo_save(cr);
     p.RoundedPath(band, 14);
     cairo_clip(cr);
-    p.DancheongBorder(band, 10);
+    p.DancheongBorder(band, bandWidth);
     cairo_restore(cr);
-    Box inner = Inset(band, 10);
+    p.Panel(band, 14, kClear, WithAlpha(kGold, 0.9), 1.5);
+    Box inner = Inset(band, bandWidth);
     p.GradientPanel(inner, 10, Shade(field, 0.12), Shade(field, -0.25), WithAlpha(kGold, 0.9), 1.5);
     // Cloud motifs faint in the field's lower corners.
     p.Cloud(inner.x + 36, inner.y + inner.h - 26, 56, Hex(0xffffff, 0.05), Hex(0xffffff, 0.10));

@@ -52,6 +52,8 @@ void DrawBtn1(const Painter& p, const Sheet& sheet) {
         Icons::Video(p, {b.x + 10, b.y + b.h / 2 - 12, 30, 24});
         p.TextCentered({b.x + 40, b.y, b.w - 46, b.h}, c.text,
                        {Font::Round, 24, kWhite, Shade(look.base, -0.6), 2.5, Hex(0x000000, 0.35)});
+        // The result popup's offer sparkles, so it stands out beside the plain next button.
+        if (std::strstr(c.name, "double_video")) p.Glint(b.x + b.w - 12, b.y + 10, 12, kWhite);
     }
 }
 

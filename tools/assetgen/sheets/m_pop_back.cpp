@@ -2,10 +2,11 @@
 
 namespace assetgen {
 
-// The large popup body: a deep green field for white texts, with the title strip over its top
-// edge and the button row along its bottom.
+// The large popup body, its title strip over the top edge and the button row along the bottom.
+// Its texts are white except one black warning line, so the field is a middle jade on which
+// both read.
 void DrawMPopBack(const Painter& p, const Sheet& sheet) {
-    PopupBody(p, SheetBox(sheet), Hex(0x1f3f33));
+    PopupBody(p, SheetBox(sheet), Hex(0x4a8a6e));
 }
 
 }  // namespace assetgen
