@@ -9,8 +9,9 @@ target_link_libraries(nuri_platform_app PUBLIC nuri_app nuri_engine nuri_appcore
 add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/DemoScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/BackKeyFilter.cpp
 )
-target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_app nuri_engine)
+target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)
 
 add_executable(nuripae ${CMAKE_CURRENT_LIST_DIR}/desktop/main.cpp)
 target_link_libraries(nuripae PRIVATE nuri_host nuri_platform_app nuri_desktop_bridge nuri_native nuri_app

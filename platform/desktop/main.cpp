@@ -24,6 +24,7 @@
 #include "platform/AppDelegate.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformBridge.h"
+#include "platform/desktop/BackKeyFilter.h"
 #include "platform/desktop/DemoScene.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/HostOptions.h"
@@ -59,20 +60,6 @@ bool DeliverToMainLayer(int code)
         return true;
     }
     return false;
-}
-
-// While a rewarded video stands in, the back key (Escape, Backspace, the Android back key)
-// belongs to it, as on the phone: the press is taken out of SDL's queue before the engine sees
-// it and cancels the video instead. Runs on the main thread, inside the view's event pumping.
-int TakeBackKeyForVideo(void* userdata, SDL_Event* e)
-{
-    if (e->type != SDL_KEYDOWN && e->type != SDL_KEYUP) return 1;
-    SDL_Keycode k = e->key.keysym.sym;
-    if (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK) return 1;
-    auto* bridge = static_cast<DesktopBridge*>(userdata);
-    if (!bridge->IsVideoShowing()) return 1;
-    if (e->type == SDL_KEYUP) bridge->CancelVideo();
-    return 0;
 }
 
 // The inputs and pictures asked for on the command line, in time order, each done once.
@@ -214,7 +201,7 @@ int main(int argc, char** argv)
     PlatformBridge::Install(&bridge);
     NativeCallbacks::SetIntValueSink(DeliverToMainLayer);
     NativeCallbacks::SetFinishHook([] { eng::Director::getInstance()->end(); });
-    if (!options.headless) SDL_SetEventFilter(TakeBackKeyForVideo, &bridge);
+    if (!options.headless) BackKeyFilter::Install(&bridge);
 
     int exitCode = 0;
     {
@@ -279,7 +266,7 @@ int main(int argc, char** argv)
 
         director->setBackgroundHooks(nullptr, nullptr);
     }
-    if (!options.headless) SDL_SetEventFilter(nullptr, nullptr);
+    if (!options.headless) BackKeyFilter::Remove();
     NativeCallbacks::SetIntValueSink(nullptr);
     NativeCallbacks::SetFinishHook(nullptr);
     PlatformBridge::Install(nullptr);

@@ -25,3 +25,6 @@ endif()
 
 # The application object on a headless view.
 nuri_add_test(platform_app ${CMAKE_CURRENT_LIST_DIR}/AppDelegateTest.cpp LIBS nuri_platform_app)
+
+# The window host's back-key filter while a rewarded video stands in.
+nuri_add_test(host_back_key ${CMAKE_CURRENT_LIST_DIR}/BackKeyFilterTest.cpp LIBS nuri_host)
