@@ -2,6 +2,24 @@
 
 #include "app/Clock.h"
 
+namespace {
+
+// The local calendar day after the one `unixTime` falls on. Adding 86,400 seconds is not the
+// same thing: the days of a daylight-saving change last 23 or 25 hours, so a moment late in the
+// evening would land two days on, or one early in the night on the same day.
+struct tm nextLocalDay(int64_t unixTime) {
+    struct tm day = HbUtil::LocalTimeT(unixTime);
+    day.tm_mday += 1;
+    day.tm_hour = 12;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    if (mktime(&day) == static_cast<time_t>(-1)) return HbUtil::LocalTimeT(unixTime + 86400);
+    return day;
+}
+
+}  // namespace
+
 struct tm HbUtil::LocalTimeT(int64_t unixTime) {
     struct tm out {};
     const time_t t = static_cast<time_t>(unixTime);
@@ -11,7 +29,7 @@ struct tm HbUtil::LocalTimeT(int64_t unixTime) {
 
 int HbUtil::getDailyChk(int64_t unixTime) {
     const int64_t now = Clock::Now();
-    const struct tm next = LocalTimeT(unixTime + 86400);
+    const struct tm next = nextLocalDay(unixTime);
     const struct tm then = LocalTimeT(unixTime);
     const struct tm today = LocalTimeT(now);
     auto sameDay = [&today](const struct tm& other) {

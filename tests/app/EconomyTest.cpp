@@ -347,17 +347,21 @@ TEST_F(Economy, ValueQueries) {
 TEST(EventAlarm, AcrossADaylightSavingChange) {
     apptest::ZoneScope zone{"EST5EDT,M3.2.0,M11.1.0"};
     struct Case {
-        int month, day, hour;
+        int month, day, hour, minute;
         int seconds;
     };
     // Clocks go forward at 2:00 on 8 March 2026 and back at 2:00 on 1 November 2026. From 1:00
-    // the day before, the same time a day later still lies on the old side of the change.
-    const Case cases[] = {{3, 7, 12, 30 * 3600},  {3, 7, 1, 41 * 3600}, {10, 31, 12, 32 * 3600},
-                          {10, 31, 1, 43 * 3600}, {6, 1, 12, 31 * 3600}};
+    // the day before, the same time a day later still lies on the old side of the change. Late
+    // on 7 March, 24 hours on is already 9 March; early on 1 November it is still 1 November:
+    // the alarm must still be for the next calendar day.
+    const Case cases[] = {{3, 7, 12, 0, 30 * 3600},   {3, 7, 1, 0, 41 * 3600},
+                          {10, 31, 12, 0, 32 * 3600}, {10, 31, 1, 0, 43 * 3600},
+                          {6, 1, 12, 0, 31 * 3600},   {3, 7, 23, 30, 18 * 3600 + 1800},
+                          {11, 1, 0, 30, 43 * 3600 + 1800}};
     for (const auto& c : cases) {
-        Clock::Start(localUnix(2026, c.month, c.day, c.hour, 0, 0));
+        Clock::Start(localUnix(2026, c.month, c.day, c.hour, c.minute, 0));
         EXPECT_EQ(AppManager::GetInstance()->get_sec_start_event_alarm(), c.seconds)
-            << c.month << "/" << c.day << " " << c.hour << ":00";
+            << c.month << "/" << c.day << " " << c.hour << ":" << c.minute;
     }
     Clock::UseSystem();
 }

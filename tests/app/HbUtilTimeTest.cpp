@@ -43,6 +43,35 @@ TEST_F(DailyCheck, ComparesLocalCalendarDays) {
     EXPECT_EQ(HbUtil::getDailyChk(localUnix(2026, 12, 31, 23, 50, 0)), 1);
 }
 
+// Days of a daylight-saving change last 23 or 25 hours: the day after is a calendar day, not
+// 24 hours on. Clocks go forward at 2:00 on 8 March 2026 and back at 2:00 on 1 November 2026.
+TEST(DailyCheckAcrossDaylightSaving, CountsCalendarDays) {
+    apptest::ZoneScope zone{"EST5EDT,M3.2.0,M11.1.0"};
+    struct Case {
+        const char* what;
+        int64_t now;
+        int64_t when;
+        int expected;
+    };
+    const Case cases[] = {
+        {"late on the eve of the short day, checked on it", localUnix(2026, 3, 8, 10, 0, 0),
+         localUnix(2026, 3, 7, 23, 30, 0), 1},
+        {"late on the eve of the short day, checked the day after",
+         localUnix(2026, 3, 9, 10, 0, 0), localUnix(2026, 3, 7, 23, 30, 0), 2},
+        {"early on the long day, checked later that day", localUnix(2026, 11, 1, 20, 0, 0),
+         localUnix(2026, 11, 1, 0, 30, 0), 0},
+        {"early on the long day, checked the day after", localUnix(2026, 11, 2, 10, 0, 0),
+         localUnix(2026, 11, 1, 0, 30, 0), 1},
+        {"early on the short day, checked the day after", localUnix(2026, 3, 9, 10, 0, 0),
+         localUnix(2026, 3, 8, 0, 30, 0), 1},
+    };
+    for (const auto& c : cases) {
+        Clock::Start(c.now);
+        EXPECT_EQ(HbUtil::getDailyChk(c.when), c.expected) << c.what;
+    }
+    Clock::UseSystem();
+}
+
 TEST_F(DailyCheck, LocalTimeUsesTheZone) {
     const struct tm t = HbUtil::LocalTimeT(0);
     EXPECT_EQ(t.tm_hour, 9);
