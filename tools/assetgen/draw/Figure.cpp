@@ -43,11 +43,15 @@ constexpr double kHands[][4] = {
 
 }  // namespace
 
+double Figure::Unit(Box b) { return std::min(b.w, b.h * 0.62); }
+
+double Figure::Ground(Box b, double lift) { return b.y + b.h - 0.03 * b.h - lift * b.h; }
+
 void Figure::Draw(Box b, const FigurePose& pose) const {
     cairo_t* cr = p_.cr();
     cairo_save(cr);
-    double s = std::min(b.w / 1.0, b.h / 1.3);
-    double ground = b.y + b.h - 0.04 * b.h - pose.lift * b.h;
+    double s = Unit(b);
+    double ground = Ground(b, pose.lift);
     cairo_translate(cr, b.x + b.w / 2, ground);
     cairo_rotate(cr, pose.tilt);
     cairo_scale(cr, s, s * pose.squash);

@@ -32,6 +32,12 @@ public:
     // Draws the figure standing in `b` (feet on its bottom edge, lifted by the pose).
     void Draw(Box b, const FigurePose& pose) const;
 
+    // The figure's unit size in `b` and where its feet touch down: the head with the tallest
+    // hat and a jump of up to 0.14 of the box stay inside it. A hand of the Wave pose, raised,
+    // sits at (centre + 0.42 unit, ground - 0.88 unit) before the pose's tilt.
+    static double Unit(Box b);
+    static double Ground(Box b, double lift);
+
 private:
     void Face(double cx, double cy, double r, Mood mood) const;
 

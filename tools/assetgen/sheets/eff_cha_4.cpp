@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/draw/Figure.h"
@@ -59,8 +58,8 @@ void DrawEffCha4(const Painter& p, const Sheet& sheet) {
         Box body = {cx - 48, b.y + 8, 96, b.h - 10};
         fig.Draw(body, {frame == 0 ? Mood::Cheer : Mood::Happy, Arms::Wave, 0, 1.0, 0.08});
         // The raised hand of the wave pose, where the handle passes.
-        double s = std::min(body.w, body.h / 1.3);
-        double ground = body.y + body.h - 0.04 * body.h;
+        double s = Figure::Unit(body);
+        double ground = Figure::Ground(body, 0);
         double handX = cx + 0.42 * s, handY = ground - 0.88 * s;
         double headX = cx + 66, headY = b.y + b.h - 36;
         Broom(p, headX, headY, std::atan2(handX - headX, headY - handY));
