@@ -228,8 +228,13 @@ bool CGameManager::turn_check_president() const {
 }
 
 void CGameManager::game_play_turn_check() {
-    playerOwnCardInfoUpdate(0);
-    playerOwnCardInfoUpdate(1);
+    // Both hands are matched against the same floor.
+    int monthSlot[12];
+    card->get_month_slots(monthSlot);
+    for (int p = 0; p < 2; ++p) {
+        const int month = players[p].set_card_info(p == turn, monthSlot);
+        if (month >= 0) pop_set_president(month);
+    }
 }
 
 void CGameManager::pop_reset() {

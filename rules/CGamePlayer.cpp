@@ -4,14 +4,17 @@
 
 namespace {
 
+// Stores into the first free place at or after `freeFrom` and moves `freeFrom` past it.
 template <int N>
-int insertGain(CGamePlayer::GainCard (&list)[N], int tag, int value) {
-    for (int place = 0; place < N; ++place) {
+int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int value) {
+    for (int place = freeFrom; place < N; ++place) {
         if (list[place].tag == -1) {
             list[place] = {tag, value};
+            freeFrom = tag == -1 ? place : place + 1;
             return place;
         }
     }
+    freeFrom = N;
     return -1;
 }
 
@@ -41,6 +44,9 @@ int CGamePlayer::init() {
     bbuk_count = bbuk_streak = president_multi = 0;
     for (bool& mark : bak_mark) mark = false;
     first_turn = true;
+    eff_gwang_ = ten_count_ = ten_birds_ = line_count_ = pi_cards_ = pi_weighted_ = 0;
+    for (int& sets : line_sets_) sets = 0;
+    free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     return 1;
 }
 
@@ -71,39 +77,46 @@ int CGamePlayer::getOwnValue(int place, int field) const {
 }
 
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
-    const CGameCard* deck = CGameCard::GetInstance();
     int monthSlot[12];
-    deck->get_month_slots(monthSlot);
+    CGameCard::GetInstance()->get_month_slots(monthSlot);
+    return set_card_info(isTurn, monthSlot);
+}
+
+int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
+    const int* cardPic = CGameCard::GetInstance()->card_pic;
     int pics[10];
     int perMonth[12] = {};
     for (int i = 0; i < 10; ++i) {
-        pics[i] = deck->get_pic_by_tag(own[i].tag);
-        if (isMonthPic(pics[i])) perMonth[pics[i] / 4] += 1;
-    }
-    for (int i = 0; i < 10; ++i) {
-        const int pic = pics[i];
-        if (pic < 0) {
-            own[i].same_month_count = 0;
-            continue;
-        }
-        // Bonus cards share no month, not even with each other.
-        const bool month = isMonthPic(pic);
-        own[i].same_month_count = month ? perMonth[pic / 4] : 1;
-        own[i].match_slot = month ? monthSlot[pic / 4] : -1;
+        const int tag = own[i].tag;
+        const int pic = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT) ? cardPic[tag] : -1;
+        pics[i] = pic;
+        if (isMonthPic(pic)) perMonth[pic >> 2] += 1;
     }
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
-        if (card.tag == TAG_PLAYED || card.tag == -1) continue;
-        if (card.tag >= TAG_DUMMY_FIRST && card.tag <= TAG_DUMMY_LAST) {
+        const int pic = pics[i];
+        if (pic < 0) {
+            card.same_month_count = 0;
+        } else if (isMonthPic(pic)) {
+            card.same_month_count = perMonth[pic >> 2];
+            card.match_slot = monthSlot[pic >> 2];
+        } else {
+            // Bonus cards share no month, not even with each other.
+            card.same_month_count = 1;
+            card.match_slot = -1;
+        }
+        const int tag = card.tag;
+        if (tag == TAG_PLAYED || tag == -1) continue;
+        if (tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST) {
             card.play_kind = 5;
-        } else if (isBonusPic(pics[i])) {
+        } else if (isBonusPic(pic)) {
             card.play_kind = 4;
         } else if (card.same_month_count == 3) {
             card.play_kind = 1;
         } else if (card.same_month_count == 4) {
             if (!isTurn || card.play_kind == 3) continue;
-            const int month = pics[i] / 4;
+            const int month = pic >> 2;
             if (reported < 0) {
                 card.play_kind = 3;
                 reported = month;
@@ -117,10 +130,38 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     return reported;
 }
 
-int CGamePlayer::insert_card_kwang(int tag, int value) { return insertGain(gain_kwang, tag, value); }
-int CGamePlayer::insert_card_ten(int tag, int value) { return insertGain(gain_ten, tag, value); }
-int CGamePlayer::insert_card_line(int tag, int value) { return insertGain(gain_line, tag, value); }
-int CGamePlayer::insert_card_pi(int tag, int value) { return insertGain(gain_pi, tag, value); }
+int CGamePlayer::insert_card_kwang(int tag, int value) {
+    const int place = insertGain(gain_kwang, free_kwang_, tag, value);
+    if (place >= 0 && tag >= 0) eff_gwang_ += value == 1 ? 11 : 1;
+    return place;
+}
+
+int CGamePlayer::insert_card_ten(int tag, int value) {
+    const int place = insertGain(gain_ten, free_ten_, tag, value);
+    if (place >= 0 && tag >= 0) {
+        ten_count_ += 1;
+        ten_birds_ += value == 1;
+    }
+    return place;
+}
+
+int CGamePlayer::insert_card_line(int tag, int value) {
+    const int place = insertGain(gain_line, free_line_, tag, value);
+    if (place >= 0 && tag >= 0) {
+        line_count_ += 1;
+        if (value >= 1 && value <= 3) line_sets_[value] += 1;
+    }
+    return place;
+}
+
+int CGamePlayer::insert_card_pi(int tag, int value) {
+    const int place = insertGain(gain_pi, free_pi_, tag, value);
+    if (place >= 0 && tag >= 0) {
+        pi_cards_ += 1;
+        pi_weighted_ += value;
+    }
+    return place;
+}
 
 int CGamePlayer::getDeletePiIndex(int n) const {
     if (n <= 0) return -1;
@@ -142,7 +183,10 @@ int CGamePlayer::delete_card_pi(int n) {
     const int place = getDeletePiIndex(n);
     if (place < 0) return -1;
     const int tag = gain_pi[place].tag;
+    pi_cards_ -= 1;
+    pi_weighted_ -= gain_pi[place].value;
     gain_pi[place] = {-1, 0};
+    if (place < free_pi_) free_pi_ = place;
     return tag;
 }
 
@@ -158,10 +202,12 @@ bool CGamePlayer::arrangePi() {
         }
         ++to;
     }
+    free_pi_ = to;
     return moved;
 }
 
 int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
+    if (stopTag < 0) return weighted ? pi_weighted_ : pi_cards_;
     int count = 0;
     for (const auto& card : gain_pi) {
         if (card.tag < 0) continue;
@@ -172,6 +218,13 @@ int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
 }
 
 int CGamePlayer::_get_count_getcard(int kind, bool weighted, int stopTag) const {
+    if (stopTag < 0) {
+        switch (kind) {
+            case KIND_TEN: return ten_count_;
+            case KIND_LINE: return line_count_;
+            default: break;
+        }
+    }
     switch (kind) {
         case KIND_KWANG: return countGain(gain_kwang, stopTag);
         case KIND_TEN: return countGain(gain_ten, stopTag);
@@ -201,15 +254,7 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
     return field == 0 ? list[place].tag : list[place].value;
 }
 
-int CGamePlayer::get_eff_gwang() const {
-    int eff = 0;
-    for (const auto& card : gain_kwang) {
-        if (card.tag < 0) continue;
-        eff += 1;
-        if (card.value == 1) eff += 10;
-    }
-    return eff;
-}
+int CGamePlayer::get_eff_gwang() const { return eff_gwang_; }
 
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
@@ -224,12 +269,7 @@ int CGamePlayer::get_score_gwang() {
 }
 
 int CGamePlayer::get_score_ten() {
-    int count = 0, birds = 0;
-    for (const auto& card : gain_ten) {
-        if (card.tag < 0) continue;
-        ++count;
-        if (card.value == 1) ++birds;
-    }
+    const int count = ten_count_, birds = ten_birds_;
     count_ten = count;
     score_ten = count >= 5 ? count - 4 : 0;
     if (birds >= 3) score_godori = 5;
@@ -237,13 +277,8 @@ int CGamePlayer::get_score_ten() {
 }
 
 int CGamePlayer::get_score_line() {
-    int count = 0;
-    int sets[4] = {0, 0, 0, 0};
-    for (const auto& card : gain_line) {
-        if (card.tag < 0) continue;
-        ++count;
-        if (card.value >= 1 && card.value <= 3) ++sets[card.value];
-    }
+    const int count = line_count_;
+    const int* sets = line_sets_;
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
     int result = score_line;

@@ -2,6 +2,8 @@
 
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through CGameCard only.
+// The captured lists are read directly by the table, but changed only through the operations
+// below, which keep running counts of them so that scoring needs no walk over the lists.
 class CGamePlayer {
 public:
     struct OwnCard {
@@ -69,4 +71,19 @@ public:
     int get_game_score();
     int get_score_by_type(int kind);
     int get_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const;
+
+private:
+    friend class CGameManager;
+
+    // The hand refresh with the floor's month slots already found (both hands share one floor).
+    int set_card_info(bool isTurn, const int (&monthSlot)[12]);
+
+    // Running counts of the captured lists (cards with a tag >= 0).
+    int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
+    int ten_count_ = 0, ten_birds_ = 0;
+    int line_count_ = 0;
+    int line_sets_[4] = {};  // ribbons by set value 1..3
+    int pi_cards_ = 0, pi_weighted_ = 0;
+    // Places below these are taken, so an insert starts its search there.
+    int free_kwang_ = 0, free_ten_ = 0, free_line_ = 0, free_pi_ = 0;
 };

@@ -18,8 +18,9 @@ namespace {
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: nuripae-sim --games N [--clock UNIX] [--seed S] [--no-app]\n"
-                 "  --no-app  settle without the application record (no save file at all)\n");
+                 "usage: nuripae-sim --games N [--clock UNIX] [--seed S] [--no-app] [--no-audit]\n"
+                 "  --no-app    settle without the application record (no save file at all)\n"
+                 "  --no-audit  skip the invariant checks (to measure the games alone)\n");
 }
 
 bool parseInt(const char* text, long long* out) {
@@ -35,6 +36,7 @@ bool parseInt(const char* text, long long* out) {
 int main(int argc, char** argv) {
     long long games = 1000, clock = -1, seed = 1;
     bool useApp = true;
+    bool audit = true;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--games") && hasValue && parseInt(argv[i + 1], &games) && games >= 0) {
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (!std::strcmp(argv[i], "--no-app")) {
             useApp = false;
+        } else if (!std::strcmp(argv[i], "--no-audit")) {
+            audit = false;
         } else {
             usage();
             return 2;
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     CGameRunner::Options options;
     options.policy_seed = static_cast<uint64_t>(seed);
     options.use_app = useApp;
+    options.audit = audit;
     CGameRunner runner(options);
 
     const auto start = std::chrono::steady_clock::now();
