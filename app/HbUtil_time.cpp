@@ -14,8 +14,11 @@ struct tm nextLocalDay(int64_t unixTime) {
     day.tm_min = 0;
     day.tm_sec = 0;
     day.tm_isdst = -1;
-    if (mktime(&day) == static_cast<time_t>(-1)) return HbUtil::LocalTimeT(unixTime + 86400);
-    return day;
+    // A time past the calendar's range (a damaged record) keeps the day unnormalised; a day
+    // one past a month's end never matches today, which is the safe answer there.
+    struct tm normalized = day;
+    if (mktime(&normalized) == static_cast<time_t>(-1)) return day;
+    return normalized;
 }
 
 }  // namespace

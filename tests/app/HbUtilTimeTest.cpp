@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "app/Clock.h"
 #include "app/HbUtil.h"
 #include "tests/app/AppTestSupport.h"
@@ -35,6 +37,9 @@ TEST_F(DailyCheck, ComparesLocalCalendarDays) {
         {"a month back", localUnix(2026, 2, 10, 10, 0, 0), 2},
         {"tomorrow", localUnix(2026, 3, 11, 0, 0, 1), -1},
         {"across the new year", localUnix(2025, 12, 31, 12, 0, 0), 2},
+        // A damaged record may hold any time at all.
+        {"the far future", INT64_MAX, -1},
+        {"the far past", INT64_MIN, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(HbUtil::getDailyChk(c.when), c.expected) << c.what;
 
