@@ -80,6 +80,25 @@ void Director::finishTransition() {
     if (running_) running_->onEnterTransitionDidFinish();
 }
 
+Node* Director::setOverlay(std::unique_ptr<Node> overlay) {
+    dropOverlay();
+    overlay_ = std::move(overlay);
+    if (overlay_) overlay_->onEnter();
+    return overlay_.get();
+}
+
+void Director::dropOverlay() {
+    if (!overlay_) return;
+    overlay_->onExit();
+    overlay_->cleanup();
+    releaseLater(std::move(overlay_));
+}
+
+void Director::collectInputOrder(std::vector<Node*>& out) const {
+    if (running_) running_->collectInDrawOrder(out);
+    if (overlay_) overlay_->collectInDrawOrder(out);
+}
+
 void Director::stepTree(Node* root, double dt) {
     walk_.clear();
     root->collectInDrawOrder(walk_);
@@ -98,6 +117,7 @@ void Director::tick(double dt) {
     if (!paused_) {
         if (outgoing_) stepTree(outgoing_.get(), dt);
         if (running_) stepTree(running_.get(), dt);
+        if (overlay_) stepTree(overlay_.get(), dt);
         if (outgoing_) {
             transitionElapsed_ += dt;
             if (transitionElapsed_ + kTransitionEpsilon >= transitionLength_) finishTransition();
@@ -118,6 +138,7 @@ void Director::drawScene() {
         const double t = transitionElapsed_ / transitionLength_;
         Scene* shown = t < 0.5 ? outgoing_.get() : running_.get();
         if (shown) shown->visit(ctx, identity, 255, Color3B{});
+        if (overlay_) overlay_->visit(ctx, identity, 255, Color3B{});
         const double dark = t < 0.5 ? t * 2 : (1 - t) * 2;
         const QuadVertex full[4] = {{{0, 0}, {0, 0}},
                                     {{kDesignWidth, 0}, {1, 0}},
@@ -125,8 +146,9 @@ void Director::drawScene() {
                                     {{0, kDesignHeight}, {0, 1}}};
         const double a = dark < 0 ? 0 : dark > 1 ? 1 : dark;
         ctx.quad(nullptr, full, Color4B{0, 0, 0, uint8_t(a * 255 + 0.5)});
-    } else if (running_) {
-        running_->visit(ctx, identity, 255, Color3B{});
+    } else {
+        if (running_) running_->visit(ctx, identity, 255, Color3B{});
+        if (overlay_) overlay_->visit(ctx, identity, 255, Color3B{});
     }
     ctx.flush();
     view_->purgeTextures();
@@ -178,6 +200,7 @@ void Director::releasePending() {
 
 void Director::reset() {
     hasPending_ = false;
+    dropOverlay();
     if (pending_) releaseLater(std::move(pending_));
     if (outgoing_) {
         outgoing_->onExit();

@@ -41,6 +41,17 @@ public:
     Scene* getRunningScene() const { return running_.get(); }
     bool isInTransition() const { return transitionLength_ > 0; }
 
+    // --- the overlay ---
+    // One node kept above every scene, for what the host shows over the game whatever scene
+    // runs (a modal stand-in for a platform screen). It outlives scene changes, is ticked with
+    // the running scene, drawn after it and before the fade, and hears touches and keys before
+    // any node of the scene. Setting another (or null) takes the old one out at once; its
+    // memory goes at the end of the tick.
+    Node* setOverlay(std::unique_ptr<Node> overlay);
+    Node* getOverlay() const { return overlay_.get(); }
+    // The nodes that hear input, front-most last: the running scene's, then the overlay's.
+    void collectInputOrder(std::vector<Node*>& out) const;
+
     // --- the frame loop ---
     // Advances everything by dt seconds: pending scene change, timers, actions, the fade,
     // audio bookkeeping; then releases what was removed.
@@ -95,7 +106,10 @@ private:
     void finishTransition();
     void stepTree(Node* root, double dt);
 
+    void dropOverlay();
+
     std::unique_ptr<Scene> running_, outgoing_, pending_;
+    std::unique_ptr<Node> overlay_;
     float pendingFade_ = 0;
     bool hasPending_ = false;
     double transitionLength_ = 0, transitionElapsed_ = 0;

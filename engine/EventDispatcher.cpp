@@ -66,10 +66,9 @@ bool EventDispatcher::hears(const EventListener* l) const {
 
 std::vector<EventListener*> EventDispatcher::ordered(EventListener::Kind kind) {
     std::vector<EventListener*> out;
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return out;
     std::vector<Node*> order;
-    scene->collectInDrawOrder(order);
+    Director::getInstance()->collectInputOrder(order);
+    if (order.empty()) return out;
     std::unordered_map<const Node*, size_t> rank;
     rank.reserve(order.size());
     for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
