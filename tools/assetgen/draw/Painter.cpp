@@ -279,11 +279,12 @@ void Painter::Taegeuk(double cx, double cy, double r) const {
     cairo_arc(cr_, cx, cy, r, 0, 2 * kPi);
     SetColor(cr_, Hex(0x0047a0));
     cairo_fill(cr_);
-    // Red upper half with the swirl: half circle on top, small circles left and right.
+    // Red upper half with the swirl: its round head hangs down at the left and the blue head
+    // rises at the right, as on the flag before its tilt.
     cairo_new_path(cr_);
     cairo_arc(cr_, cx, cy, r, kPi, 2 * kPi);
-    cairo_arc(cr_, cx + r / 2, cy, r / 2, 0, kPi);
-    cairo_arc_negative(cr_, cx - r / 2, cy, r / 2, 0, kPi);
+    cairo_arc_negative(cr_, cx + r / 2, cy, r / 2, 0, kPi);
+    cairo_arc(cr_, cx - r / 2, cy, r / 2, 0, kPi);
     cairo_close_path(cr_);
     SetColor(cr_, Hex(0xcd2e3a));
     cairo_fill(cr_);

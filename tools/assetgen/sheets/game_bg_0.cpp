@@ -11,7 +11,7 @@ void DrawGameBg(const Painter& p, const Sheet& sheet) {
     Box all = SheetBox(sheet);
     p.Felt(all, kFelt, 7);
 
-    // The floor area between the two panels (design y 390..760 from the bottom).
+    // The floor area between the two panels (screen y 390..760 from the bottom).
     Box floor = {18, 214, all.w - 36, 346};
     cairo_save(cr);
     cairo_pattern_t* g = cairo_pattern_create_radial(all.w / 2, floor.y + floor.h / 2, 10,

@@ -6,27 +6,54 @@ namespace assetgen {
 
 namespace {
 
-// A hanok roofline silhouette along the bottom, its eaves curling up at both ends.
-void Roofs(cairo_t* cr, double w, double base) {
-    // Roofs as (left, right, ridge height).
-    constexpr double kRoofs[][3] = {{-40, 220, 70}, {180, 400, 92}, {360, 600, 64}};
-    for (const auto& r : kRoofs) {
-        double l = r[0], rr = r[1], h = r[2], mid = (l + rr) / 2;
-        cairo_move_to(cr, l - 20, base - h * 0.55);
-        cairo_curve_to(cr, l + 10, base - h * 0.45, mid - 40, base - h, mid, base - h);
-        cairo_curve_to(cr, mid + 40, base - h, rr - 10, base - h * 0.45, rr + 20, base - h * 0.55);
-        cairo_line_to(cr, rr - 10, base - h * 0.35);
-        cairo_line_to(cr, rr - 10, base + 10);
-        cairo_line_to(cr, l + 10, base + 10);
-        cairo_line_to(cr, l + 10, base - h * 0.35);
-        cairo_close_path(cr);
+// Houses along the bottom as (left, right, roof top): hanok with tiled roofs whose eaves
+// curl up at both ends, plastered walls and lit paper windows. The ground is at kGround.
+constexpr double kHouses[][3] = {{-30, 200, 690}, {170, 390, 668}, {360, 580, 700}};
+constexpr double kGround = 836;
+
+void House(const Painter& p, double l, double r, double top) {
+    cairo_t* cr = p.cr();
+    double eave = top + 62;
+    double mid = (l + r) / 2;
+    // Walls and pillars under the roof.
+    p.Panel({l + 22, eave - 4, r - l - 44, kGround - eave + 4}, 0, Hex(0xe8d8b8), kClear, 0);
+    for (double x = l + 22; x <= r - 22 + 0.5; x += (r - l - 44) / 4) {
+        p.Panel({x - 4, eave - 4, 8, kGround - eave + 4}, 0, Hex(0x5a3018), kClear, 0);
     }
-    cairo_rectangle(cr, 0, base, w, 400);
+    for (int k = 0; k < 4; ++k) {
+        double x0 = l + 22 + k * (r - l - 44) / 4 + 10;
+        double ww = (r - l - 44) / 4 - 20;
+        p.Panel({x0, eave + 12, ww, 40}, 2, Hex(0xffc860, 0.9), Hex(0x5a3018), 2);
+        p.LatticeFill({x0 + 2, eave + 14, ww - 4, 36}, 9, Hex(0x8a5a20, 0.6));
+    }
+    // The roof: a ridge, tiled slopes and eaves that sweep up at the corners.
+    cairo_save(cr);
+    cairo_move_to(cr, l - 14, eave - 26);
+    cairo_curve_to(cr, l + 20, eave - 4, l + 40, eave, mid, eave);
+    cairo_curve_to(cr, r - 40, eave, r - 20, eave - 4, r + 14, eave - 26);
+    cairo_curve_to(cr, r - 20, eave - 30, r - 50, top + 14, r - 60, top + 10);
+    cairo_line_to(cr, l + 60, top + 10);
+    cairo_curve_to(cr, l + 50, top + 14, l + 20, eave - 30, l - 14, eave - 26);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.17, 0.15, 0.20);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.07, 0.06, 0.09);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.10);
+    cairo_set_line_width(cr, 1.5);
+    for (double x = l + 30; x < r - 30; x += 12) {
+        cairo_move_to(cr, x + (mid - x) * 0.1, top + 12);
+        cairo_line_to(cr, x, eave - 4);
+    }
+    cairo_stroke(cr);
+    p.Panel({l + 54, top + 2, r - l - 108, 10}, 5, Hex(0x2a2630), Hex(0x0d0b10), 1.5);
+    cairo_restore(cr);
 }
 
 }  // namespace
 
-// The menu and title background: a warm dusk sky over hanok roofs, the full moon of the
+// The menu and title background: a warm dusk sky over hanok houses, the full moon of the
 // August bright, drifting clouds and a few stars.
 void DrawMainBg(const Painter& p, const Sheet& sheet) {
     cairo_t* cr = p.cr();
@@ -78,26 +105,11 @@ void DrawMainBg(const Painter& p, const Sheet& sheet) {
         p.Cloud(c[0], c[1], c[2], Hex(0xf8e8d8, c[3]), Hex(0xb07a70, 1));
     }
 
-    // The roofs in front, dark against the warm horizon.
-    cairo_save(cr);
-    Roofs(cr, w, 800);
-    cairo_set_source_rgb(cr, 0.16, 0.08, 0.07);
+    // The ground and the houses in front of the warm horizon.
+    cairo_rectangle(cr, 0, kGround, w, h - kGround);
+    cairo_set_source_rgb(cr, 0.22, 0.13, 0.08);
     cairo_fill(cr);
-    cairo_restore(cr);
-    // A row of dancheong under the eaves of the middle roof, catching the last light.
-    cairo_save(cr);
-    cairo_push_group(cr);
-    p.DancheongBorder({190, 744, 200, 24}, 8);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.6);
-    cairo_restore(cr);
-    // Lantern glow in the windows.
-    // Windows as (x, y).
-    constexpr double kWindows[][2] = {{60, 790}, {110, 790}, {250, 800}, {330, 800}, {460, 785}};
-    for (const auto& wnd : kWindows) {
-        p.Panel({wnd[0], wnd[1], 26, 30}, 3, Hex(0xffc860, 0.85), Hex(0x3a1a08), 2);
-        p.LatticeFill({wnd[0] + 2, wnd[1] + 2, 22, 26}, 8, Hex(0x6a3a10, 0.7));
-    }
+    for (const auto& house : kHouses) House(p, house[0], house[1], house[2]);
 }
 
 }  // namespace assetgen

@@ -29,6 +29,8 @@ void DrawTitleBg(const Painter& p, const Sheet& sheet) {
     p.LatticeFill({0, 0, w, h}, 36, Hex(0xffd890, 0.04));
     p.DancheongBorder({0, 0, w, h}, 22);
 
+    // An ivory ring keeps the red half of the emblem apart from the red ground.
+    p.Panel({w / 2 - 164, h * 0.42 - 164, 328, 328}, 164, kHanji, kClear, 0);
     p.Taegeuk(w / 2, h * 0.42, 150);
     p.Panel({w / 2 - 150, h * 0.42 - 150, 300, 300}, 150, kClear, kGold, 5);
 
