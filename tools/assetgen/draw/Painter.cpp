@@ -27,7 +27,7 @@ unsigned NextRandom(unsigned& s) {
 }  // namespace
 
 void Painter::RoundedPath(Box b, double radius) const {
-    double r = std::min({radius, b.w / 2, b.h / 2});
+    double r = std::max(0.0, std::min({radius, b.w / 2, b.h / 2}));
     cairo_new_sub_path(cr_);
     cairo_arc(cr_, b.x + b.w - r, b.y + r, r, -kPi / 2, 0);
     cairo_arc(cr_, b.x + b.w - r, b.y + b.h - r, r, 0, kPi / 2);
