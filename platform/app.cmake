@@ -10,6 +10,7 @@ add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/DemoScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/BackKeyFilter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOverlay.cpp
 )
 target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)
 

@@ -9,6 +9,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -17,6 +18,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "platform/AppDelegate.h"
+#include "platform/HPlatformAddon.h"
 
 namespace {
 
@@ -30,6 +32,31 @@ constexpr eng::Color4F kFelt{0.08f, 0.32f, 0.18f, 1.0f};
 constexpr int kSoundCardTurn = 2;
 // Rows: the pictures dealt, left to right: the five brights and one November card.
 constexpr int kDealtPics[DemoScene::kCardCount] = {0, 8, 28, 40, 44, 42};
+
+enum class ButtonAction { Video, Board };
+
+struct Button {
+    const char* text;
+    float x;
+    ButtonAction action;
+};
+
+// Rows: the demo's buttons along the bottom, left to right.
+constexpr Button kButtons[] = {
+    {"광고", DemoScene::kVideoButtonX, ButtonAction::Video},
+    {"순위", DemoScene::kBoardButtonX, ButtonAction::Board},
+};
+constexpr float kButtonW = 130, kButtonH = 56;
+constexpr eng::Color4F kButtonFill{0.14f, 0.10f, 0.06f, 0.85f};
+constexpr eng::Color4F kButtonEdge{0.93f, 0.76f, 0.36f, 1.0f};
+// The free-money video: the kind does not change what the desktop shows.
+constexpr int kDemoVideoKind = 0;
+constexpr int kLeaderboard = 0;
+
+eng::Rect ButtonRect(const Button& b)
+{
+    return eng::Rect(b.x - kButtonW / 2, DemoScene::kButtonY - kButtonH / 2, kButtonW, kButtonH);
+}
 
 eng::Rect FaceCell(int pic)
 {
@@ -65,6 +92,7 @@ bool DemoScene::init()
     CDraw::DrawText(this, "카드를 눌러 보세요", 270, 180, kFont, 26, eng::Color4B{255, 255, 255, 230},
                     ALIGN_CENTER);
 
+    addButtons();
     cardTexture_ = draw_->GetTexture("pzImage/game/", "game_card.png");
     deal();
 
@@ -87,6 +115,36 @@ void DemoScene::onExit()
     if (keyListener_) dispatcher->removeEventListener(keyListener_);
     touchListener_ = nullptr;
     keyListener_ = nullptr;
+}
+
+void DemoScene::addButtons()
+{
+    auto shapes = eng::DrawNode::create();
+    for (const Button& b : kButtons) {
+        const eng::Rect r = ButtonRect(b);
+        shapes->drawRect(eng::Vec2(r.getMinX(), r.getMinY()), eng::Vec2(r.getMaxX(), r.getMaxY()), kButtonFill, 2,
+                         kButtonEdge);
+    }
+    addChild(std::move(shapes), 50);
+    for (const Button& b : kButtons)
+        if (eng::Label* l = CDraw::DrawText(this, b.text, b.x, kButtonY, kFont, 26,
+                                            eng::Color4B{255, 236, 170, 255}, ALIGN_CENTER))
+            l->setLocalZOrder(51);
+}
+
+bool DemoScene::pressButton(float x, float y)
+{
+    for (const Button& b : kButtons) {
+        if (!ButtonRect(b).containsPoint(eng::Vec2(x, y))) continue;
+        NuriLog("DemoScene: button %s", b.text);
+        app_->PlayDefaultButton();
+        switch (b.action) {
+        case ButtonAction::Video: HPlatformAddon::ShowVideoAD(kDemoVideoKind); break;
+        case ButtonAction::Board: HPlatformAddon::CallLeaderBoard(kLeaderboard); break;
+        }
+        return true;
+    }
+    return false;
 }
 
 void DemoScene::deal()
@@ -139,6 +197,7 @@ bool DemoScene::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/)
 {
     eng::Vec2 p = touch->getLocation();
     ++touchCount_;
+    if (pressButton(p.x, p.y)) return true;
     int card = cardAt(p.x, p.y);
     NuriLog("DemoScene: touch at (%.0f, %.0f), card %d", static_cast<double>(p.x), static_cast<double>(p.y), card);
     if (card < 0) {

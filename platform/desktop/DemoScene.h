@@ -19,14 +19,18 @@ class AppManager;
 
 // A scene to look at and touch while the real start scene is not there: the table felt, a few
 // cards dealt face down that fly out and turn over, the game's name. A touch on a card turns
-// it with a card sound, a touch elsewhere clicks, the back key ends the program. Every resource
-// may be missing: then the felt is a plain colour and the cards are empty holders.
+// it with a card sound, a touch elsewhere clicks, the back key ends the program. Two small
+// buttons reach the platform: "광고" starts a rewarded video, "순위" opens the leaderboard.
+// Every resource may be missing: then the felt is a plain colour and the cards are empty
+// holders.
 class DemoScene : public eng::Layer {
 public:
     // Where the cards come from and land, in design coordinates.
     static constexpr float kDeckX = 270, kDeckY = 700;
     static constexpr float kRowY = 420;
     static constexpr int kCardCount = 6;
+    // The buttons' centres, in design coordinates.
+    static constexpr float kVideoButtonX = 180, kBoardButtonX = 360, kButtonY = 90;
 
     static std::unique_ptr<eng::Scene> createScene();
 
@@ -48,6 +52,9 @@ private:
         bool faceUp;
     };
 
+    void addButtons();
+    // True when the point is on a button, which then did its work.
+    bool pressButton(float x, float y);
     void deal();
     void turn(int card, float delay);
     bool onTouchBegan(eng::Touch* touch, eng::Event* event);

@@ -140,6 +140,16 @@ bool DesktopBridge::IsVideoShowing() const { return videoShowing_; }
 
 double DesktopBridge::VideoSecondsLeft() const { return videoShowing_ ? videoLeft_ : 0.0; }
 
+bool DesktopBridge::IsBoardShowing() const { return boardShowing_; }
+
+int DesktopBridge::ShownBoard() const { return shownBoard_; }
+
+bool DesktopBridge::CloseBoard() {
+    if (!boardShowing_) return false;
+    boardShowing_ = false;
+    return true;
+}
+
 uint64_t DesktopBridge::BestScore(int board) const {
     auto it = best_.find(board);
     return it == best_.end() ? 0 : it->second;
@@ -172,6 +182,8 @@ void DesktopBridge::CallVoid(const char* cls, const char* method, const char* si
         case Action::ShowBoard: {
             const int board = static_cast<int>(ArgNumber(args, 0));
             NuriLog("desktop: leaderboard %d, best %" PRIu64, board, BestScore(board));
+            boardShowing_ = true;
+            shownBoard_ = board;
             break;
         }
         case Action::SendScore:

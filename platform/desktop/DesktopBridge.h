@@ -20,7 +20,8 @@
 //     PlatformBridge::Install(nullptr);       // before the bridge goes away
 //
 // While a rewarded video stands in, IsVideoShowing() is true and VideoSecondsLeft() gives the
-// countdown for an overlay.
+// countdown for an overlay. CallLeaderBoard opens a board the same way (IsBoardShowing(),
+// ShownBoard()); the overlay closes it with CloseBoard() on a tap or the back key.
 class DesktopBridge : public PlatformBridge {
 public:
     // How long a rewarded video stands in, in host seconds.
@@ -40,6 +41,12 @@ public:
     bool CancelVideo();
     bool IsVideoShowing() const;
     double VideoSecondsLeft() const;
+
+    // The leaderboard screen the Java part would show, until the user closes it.
+    bool IsBoardShowing() const;
+    int ShownBoard() const;
+    // False when no board is showing.
+    bool CloseBoard();
 
     // Best value sent to a board so far, 0 when none.
     uint64_t BestScore(int board) const;
@@ -71,4 +78,6 @@ private:
     int videoResult_ = 0;
     bool videoShowing_ = false;
     double videoLeft_ = 0.0;
+    bool boardShowing_ = false;
+    int shownBoard_ = 0;
 };

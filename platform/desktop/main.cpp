@@ -28,6 +28,7 @@
 #include "platform/desktop/DemoScene.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/HostOptions.h"
+#include "platform/desktop/HostOverlay.h"
 
 #ifndef NURI_RESOURCE_DIR
 #define NURI_RESOURCE_DIR "resources"
@@ -202,6 +203,8 @@ int main(int argc, char** argv)
     NativeCallbacks::SetIntValueSink(DeliverToMainLayer);
     NativeCallbacks::SetFinishHook([] { eng::Director::getInstance()->end(); });
     if (!options.headless) BackKeyFilter::Install(&bridge);
+    // The bridge's stand-in screens sit above every scene the game runs.
+    HostOverlay* overlay = static_cast<HostOverlay*>(director->setOverlay(HostOverlay::create(bridge)));
 
     int exitCode = 0;
     {
@@ -231,13 +234,16 @@ int main(int argc, char** argv)
                 dt = std::min(std::chrono::duration<double>(t - last).count(), kLongestFrame);
                 last = t;
             }
-            if (options.headless) {
-                // Nothing is drawn unless a picture is asked for, so frames cost little.
-                director->tick(dt);
-            } else {
-                director->mainLoop(dt);
-            }
+            director->tick(dt);
             bridge.Pump(dt);
+            // After the bridge's frame, before the picture: a video that ends in this frame is
+            // already gone from it.
+            overlay->sync();
+            // Headless, nothing is drawn unless a picture is asked for, so frames cost little.
+            if (!options.headless && director->isAnimating()) {
+                director->drawScene();
+                out.present();
+            }
             if (Clock::IsPinned()) Clock::Advance(dt);
             ++frames;
             now = options.headless ? static_cast<double>(frames) * kHeadlessFrame : now + dt;
@@ -266,6 +272,8 @@ int main(int argc, char** argv)
 
         director->setBackgroundHooks(nullptr, nullptr);
     }
+    director->setOverlay(nullptr);
+    director->releasePending();
     if (!options.headless) BackKeyFilter::Remove();
     NativeCallbacks::SetIntValueSink(nullptr);
     NativeCallbacks::SetFinishHook(nullptr);

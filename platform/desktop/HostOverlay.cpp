@@ -1,0 +1,210 @@
+#include "platform/desktop/HostOverlay.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/CDraw.h"
+#include "app/HbUtil.h"
+#include "app/Log.h"
+#include "engine/Director.h"
+#include "engine/DrawNode.h"
+#include "engine/Event.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Label.h"
+#include "engine/Touch.h"
+#include "engine/TouchListener.h"
+#include "platform/desktop/DesktopBridge.h"
+
+namespace {
+
+constexpr const char* kFont = "font/font.ttf";
+constexpr float kW = eng::Director::kDesignWidth, kH = eng::Director::kDesignHeight;
+constexpr eng::Color4F kDim{0, 0, 0, 0.62f};
+constexpr eng::Color4F kPanel{0.10f, 0.11f, 0.15f, 0.96f};
+constexpr eng::Color4F kFrame{0.93f, 0.76f, 0.36f, 1};
+constexpr eng::Color4B kTitleColour{255, 255, 255, 255};
+constexpr eng::Color4B kFigureColour{255, 214, 110, 255};
+constexpr eng::Color4B kHintColour{190, 190, 200, 255};
+// The video panel sits in front of the leaderboard: a video asked while the board is open
+// still shows.
+constexpr int kZBoard = 1, kZVideo = 2;
+
+struct PanelText {
+    const char* text;
+    float y;
+    float size;
+    eng::Color4B colour;
+};
+
+// Rows: the fixed texts of the video panel, top to bottom.
+constexpr PanelText kVideoTexts[] = {
+    {"광고 시청 중…", 545, 34, kTitleColour},
+    {"Esc: 건너뛰기", 405, 20, kHintColour},
+};
+constexpr float kCountdownY = 475;
+
+// Rows: the fixed texts of the leaderboard panel, top to bottom.
+constexpr PanelText kBoardTexts[] = {
+    {"순위", 555, 36, kTitleColour},
+    {"최고 승리 금액", 505, 20, kHintColour},
+    {"누르면 닫힙니다", 400, 18, kHintColour},
+};
+constexpr float kBestY = 455;
+
+// A dimmed screen with a framed panel in the middle, hidden until shown.
+eng::Node* MakePanel(eng::Node* parent, int z)
+{
+    eng::Node* panel = parent->addChild(eng::Node::create(), z);
+    auto shade = eng::DrawNode::create();
+    shade->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(kW, kH), kDim);
+    shade->drawRect(eng::Vec2(90, 370), eng::Vec2(450, 590), kPanel, 3, kFrame);
+    panel->addChild(std::move(shade));
+    panel->setVisible(false);
+    return panel;
+}
+
+eng::Label* AddText(eng::Node* panel, const char* text, float y, float size, eng::Color4B colour)
+{
+    return CDraw::DrawText(panel, text, kW / 2, y, kFont, size, colour, ALIGN_CENTER);
+}
+
+}  // namespace
+
+std::unique_ptr<HostOverlay> HostOverlay::create(DesktopBridge& bridge)
+{
+    auto overlay = std::make_unique<HostOverlay>(bridge);
+    overlay->init();
+    return overlay;
+}
+
+HostOverlay::HostOverlay(DesktopBridge& bridge) : bridge_(bridge) {}
+
+bool HostOverlay::init()
+{
+    buildBoardPanel();
+    buildVideoPanel();
+    sync();
+    return true;
+}
+
+void HostOverlay::buildVideoPanel()
+{
+    video_ = MakePanel(this, kZVideo);
+    for (const PanelText& t : kVideoTexts) AddText(video_, t.text, t.y, t.size, t.colour);
+    countdown_ = AddText(video_, "", kCountdownY, 48, kFigureColour);
+}
+
+void HostOverlay::buildBoardPanel()
+{
+    board_ = MakePanel(this, kZBoard);
+    for (const PanelText& t : kBoardTexts) AddText(board_, t.text, t.y, t.size, t.colour);
+    best_ = AddText(board_, "", kBestY, 40, kFigureColour);
+}
+
+void HostOverlay::onEnter()
+{
+    eng::Node::onEnter();
+    auto touch = eng::TouchListener::create();
+    touch->setSwallowTouches(true);
+    touch->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
+    touch->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    touch->onTouchCancelled = [this](eng::Touch*, eng::Event*) { touchOnBoard_ = false; };
+    auto keys = eng::KeyboardListener::create();
+    keys->onKeyPressed = [this](eng::KeyCode k, eng::Event* e) { onKey(k, e, false); };
+    keys->onKeyReleased = [this](eng::KeyCode k, eng::Event* e) { onKey(k, e, true); };
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    touchListener_ = dispatcher->addEventListenerWithSceneGraphPriority(std::move(touch), this);
+    keyListener_ = dispatcher->addEventListenerWithSceneGraphPriority(std::move(keys), this);
+}
+
+void HostOverlay::onExit()
+{
+    eng::Node::onExit();
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    if (touchListener_) dispatcher->removeEventListener(touchListener_);
+    if (keyListener_) dispatcher->removeEventListener(keyListener_);
+    touchListener_ = nullptr;
+    keyListener_ = nullptr;
+    touchOnBoard_ = false;
+}
+
+void HostOverlay::sync()
+{
+    const bool video = bridge_.IsVideoShowing();
+    video_->setVisible(video);
+    if (video) {
+        // Whole seconds still to wait, so "1" stays up through the last second.
+        const int seconds = static_cast<int>(std::ceil(bridge_.VideoSecondsLeft() - 1e-9));
+        if (seconds != secondsShown_) {
+            secondsShown_ = seconds;
+            if (countdown_) countdown_->setString(std::to_string(seconds) + "초");
+        }
+    } else {
+        secondsShown_ = -1;
+    }
+
+    const bool board = bridge_.IsBoardShowing();
+    if (board && !board_->isVisible()) openBoard();
+    board_->setVisible(board);
+    if (!board) touchOnBoard_ = false;
+    setVisible(video || board);
+}
+
+// The figure is read when the board opens, like the phone's screen loads it once.
+void HostOverlay::openBoard()
+{
+    const uint64_t best = bridge_.BestScore(bridge_.ShownBoard());
+    // The bridge keeps only values a Java long holds, so the signed cast is exact.
+    const std::string text =
+        best > 0 ? HbUtil::SetDigitNumText(static_cast<int64_t>(best), 1, 2, true, 1) : std::string("기록 없음");
+    if (best_) best_->setString(text);
+}
+
+bool HostOverlay::isVideoShown() const { return isVisible() && video_->isVisible(); }
+
+bool HostOverlay::isBoardShown() const { return isVisible() && board_->isVisible(); }
+
+std::string HostOverlay::countdownText() const { return countdown_ ? countdown_->getString() : std::string(); }
+
+std::string HostOverlay::boardText() const { return best_ ? best_->getString() : std::string(); }
+
+bool HostOverlay::onTouchBegan(eng::Touch*, eng::Event*)
+{
+    // Whatever shows covers the whole screen, so it takes the touch wherever it falls.
+    if (isVideoShown()) {
+        touchOnBoard_ = false;
+        return true;
+    }
+    if (isBoardShown()) {
+        touchOnBoard_ = true;
+        return true;
+    }
+    return false;
+}
+
+void HostOverlay::onTouchEnded(eng::Touch*, eng::Event*)
+{
+    const bool close = touchOnBoard_ && isBoardShown() && !isVideoShown();
+    touchOnBoard_ = false;
+    if (!close) return;
+    bridge_.CloseBoard();
+    NuriLog("desktop: leaderboard closed by a tap");
+    sync();
+}
+
+void HostOverlay::onKey(eng::KeyCode key, eng::Event* event, bool released)
+{
+    if (!isVideoShown() && !isBoardShown()) return;
+    // Modal: no key reaches the game, whatever it is.
+    event->stopPropagation();
+    if (key != eng::KeyCode::Back || !released) return;
+    // The host hands the back key to the video before the engine sees it; this catches a
+    // back key that still arrives here.
+    if (isVideoShown()) {
+        bridge_.CancelVideo();
+    } else {
+        bridge_.CloseBoard();
+        NuriLog("desktop: leaderboard closed by the back key");
+    }
+    sync();
+}
