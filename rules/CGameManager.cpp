@@ -204,10 +204,15 @@ void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer::OwnCard* own = players[p & 1].own;
     int keys[10];
+    bool sorted = true;
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
-        keys[i] = tag >= 0 && tag < CARD_COUNT ? card->card_pic[tag] : (tag < 0 ? TAG_PLAYED + 1 : tag);
+        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        const int pic = card->card_pic[pickIf(real, tag, 0)];
+        keys[i] = pickIf(real, pic, pickIf(tag < 0, TAG_PLAYED + 1, tag));
+        if (i > 0) sorted &= keys[i] >= keys[i - 1];
     }
+    if (sorted) return;
     // A stable insertion sort: the same order as swapping neighbours until none is out of place.
     for (int i = 1; i < 10; ++i) {
         const int key = keys[i];

@@ -1,5 +1,7 @@
 #include "rules/CGamePlayer.h"
 
+#include <cstdint>
+
 #include "rules/CGameCard.h"
 
 namespace {
@@ -84,48 +86,55 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const int* cardPic = CGameCard::GetInstance()->card_pic;
-    int pics[10];
-    int perMonth[12] = {};
+    // Month of each place (12 a bonus card, 13 no card) and the cards per month, four bits
+    // each, kept in a register rather than in memory.
+    constexpr int kBonus = 12, kNone = 13;
+    int months[10];
+    uint64_t perMonth = 0;
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
-        const int pic = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT) ? cardPic[tag] : -1;
-        pics[i] = pic;
-        if (isMonthPic(pic)) perMonth[pic >> 2] += 1;
+        int month = kNone;
+        if (static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT)) {
+            const int pic = cardPic[tag];
+            if (isMonthPic(pic)) month = pic >> 2;
+            else if (pic >= 0) month = kBonus;
+        }
+        months[i] = month;
+        perMonth += 1ULL << (month * 4);
     }
+    // Bonus cards share no month, not even with each other.
+    perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
+
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
-        const int pic = pics[i];
-        if (pic < 0) {
-            card.same_month_count = 0;
-        } else if (isMonthPic(pic)) {
-            card.same_month_count = perMonth[pic >> 2];
-            card.match_slot = monthSlot[pic >> 2];
-        } else {
-            // Bonus cards share no month, not even with each other.
-            card.same_month_count = 1;
-            card.match_slot = -1;
-        }
+        const int month = months[i];
+        const int count = static_cast<int>((perMonth >> (month * 4)) & 15);
+        card.same_month_count = count;
         const int tag = card.tag;
-        if (tag == TAG_PLAYED || tag == -1) continue;
-        if (tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST) {
-            card.play_kind = 5;
-        } else if (isBonusPic(pic)) {
+        if (month == kNone) {
+            // Played and never-filled places keep the rest of their record.
+            if (tag == TAG_PLAYED || tag == -1) continue;
+            card.play_kind = tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST ? 5 : 0;
+            continue;
+        }
+        if (month == kBonus) {
+            card.match_slot = -1;
             card.play_kind = 4;
-        } else if (card.same_month_count == 3) {
-            card.play_kind = 1;
-        } else if (card.same_month_count == 4) {
+            continue;
+        }
+        card.match_slot = monthSlot[month];
+        if (count == 4) {
             if (!isTurn || card.play_kind == 3) continue;
-            const int month = pic >> 2;
             if (reported < 0) {
                 card.play_kind = 3;
                 reported = month;
             } else {
                 card.play_kind = month == reported ? 3 : 2;
             }
-        } else {
-            card.play_kind = 0;
+            continue;
         }
+        card.play_kind = count == 3 ? 1 : 0;
     }
     return reported;
 }
