@@ -1,5 +1,6 @@
 #include "rules/CGameCard.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "app/Clock.h"
@@ -19,6 +20,30 @@ void CGameCard::init_game() {
     suffle_card();
 }
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// 2^64 / n rounded up, for n = 1 .. 51: with it a remainder by n is two multiplications
+// instead of a division (exact for every 32-bit dividend).
+constexpr uint64_t remainder_magic(int n) { return ~0ULL / static_cast<uint64_t>(n) + 1; }
+
+// The magic numbers of remainder_magic, by divisor; row 0 is unused.
+constexpr auto remainder_magic_table = [] {
+    struct Table {
+        uint64_t m[CARD_COUNT + 1];
+    } t{};
+    for (int n = 1; n <= CARD_COUNT; ++n) t.m[n] = remainder_magic(n);
+    return t;
+}();
+
+uint32_t remainderBy(uint32_t a, int n) {
+    const uint64_t low = remainder_magic_table.m[n] * a;
+    return static_cast<uint32_t>((static_cast<Wide>(low) * static_cast<uint64_t>(n)) >> 64);
+}
+
+}  // namespace
+
 void CGameCard::suffle_card() {
     Random::setSeed(Clock::Now() + shuffle_count);
     shuffle_count += 1;
@@ -26,7 +51,7 @@ void CGameCard::suffle_card() {
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
     for (int i = 0; i < CARD_COUNT; ++i) {
         const int n = CARD_COUNT - i;
-        const int j = Random::next() % n;
+        const int j = static_cast<int>(remainderBy(static_cast<uint32_t>(Random::next()), n));
         card_pic[i] = live[j];
         live[j] = live[n - 1];
     }
@@ -100,10 +125,12 @@ int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
 }
 
 bool CGameCard::isClean() const {
+    // The sign bit survives an AND of all places only when every one is empty: one pass the
+    // compiler can vectorise, with no early exit to mispredict.
+    int all = -1;
     for (const auto& slot : badak)
-        for (int tag : slot)
-            if (tag >= 0) return false;
-    return true;
+        for (int tag : slot) all &= tag;
+    return all < 0;
 }
 
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {

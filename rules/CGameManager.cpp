@@ -208,10 +208,10 @@ void CGameManager::set_arrange_player_own(int p) {
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
         const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        const int pic = card->card_pic[pickIf(real, tag, 0)];
-        keys[i] = pickIf(real, pic, pickIf(tag < 0, TAG_PLAYED + 1, tag));
-        if (i > 0) sorted &= keys[i] >= keys[i - 1];
+        // Cards come first in a sorted hand, so these branches guess right.
+        keys[i] = real ? card->card_pic[tag] : (tag < 0 ? TAG_PLAYED + 1 : tag);
     }
+    for (int i = 1; i < 10; ++i) sorted &= keys[i] >= keys[i - 1];
     if (sorted) return;
     // A stable insertion sort: the same order as swapping neighbours until none is out of place.
     for (int i = 1; i < 10; ++i) {

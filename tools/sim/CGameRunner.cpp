@@ -62,9 +62,8 @@ void CGameRunner::enterChannel() {
     stats_.reentries += 1;
 }
 
-bool CGameRunner::audit(const char* step, bool stable, int value) {
+bool CGameRunner::checkStep(const char* step, bool stable, int value) {
     observe(step, value);
-    step_ = step;
     if (!options_.audit) return true;
     return CGameAudit::checkCards(stable, failure_, sizeof(failure_)) &&
            CGameAudit::checkBadak(failure_, sizeof(failure_));
@@ -201,8 +200,9 @@ CGameRunner::End CGameRunner::playGame() {
         const int cursorBefore = deck->card_cursor;
         const int result = gm->game_play_card_back();
         stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        for (int s = 0; s < BADAK_SLOTS; ++s)
-            if (owners[s] >= 0 && deck->badak_ppuk_owner[s] < 0) stats_.ppuk_taken += 1;
+        int taken = 0;
+        for (int s = 0; s < BADAK_SLOTS; ++s) taken += (owners[s] >= 0) & (deck->badak_ppuk_owner[s] < 0);
+        stats_.ppuk_taken += taken;
         switch (result) {
             case RESULT_JJOK: stats_.jjoks += 1; break;
             case RESULT_BBUK: stats_.bbuks += 1; break;

@@ -54,7 +54,13 @@ private:
     void observe(const char* step, int value) {
         if (options_.observer) options_.observer(options_.observer_context, step, value);
     }
-    bool audit(const char* step, bool stable, int value = 0);
+    // The step's name is kept for a failure report; the checks run only when asked for.
+    bool audit(const char* step, bool stable, int value = 0) {
+        step_ = step;
+        if (!options_.observer && !options_.audit) return true;
+        return checkStep(step, stable, value);
+    }
+    bool checkStep(const char* step, bool stable, int value);
     bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
     int pickUserCard();
