@@ -38,7 +38,7 @@ public:
 
     bool isVideoShown() const;
     bool isBoardShown() const;
-    // What the panels say now (empty when the font is missing the label still holds it).
+    // What the panels say now; a label keeps its text even when the font is missing.
     std::string countdownText() const;
     std::string boardText() const;
 
