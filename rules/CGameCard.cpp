@@ -151,12 +151,17 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
 }
 
 void CGameCard::get_month_slots(int (&slots)[12]) const {
-    for (int& slot : slots) slot = -1;
+    // Row 12 takes the slots holding no month card, so that no branch asks which they are.
+    int found[13];
+    for (int& slot : found) slot = -1;
     // Scanning downwards leaves the first matching slot, as get_dest_badak finds it.
     for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
-        const int pic = get_pic_by_tag(badak[slot][0]);
-        if (isMonthPic(pic)) slots[pic / 4] = slot;
+        const int tag = badak[slot][0];
+        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        const int pic = card_pic[pickIf(real, tag, 0)];
+        found[pickIf(real && isMonthPic(pic), pic >> 2, 12)] = slot;
     }
+    for (int month = 0; month < 12; ++month) slots[month] = found[month];
 }
 
 int CGameCard::move_badak_card(int toSlot, int fromSlot) {
