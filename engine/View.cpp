@@ -233,6 +233,12 @@ SDL_Surface* View::readFrame() {
         SDL_FreeSurface(s);
         return nullptr;
     }
+    // What the screen shows is opaque; blending into the target leaves partial alpha behind,
+    // which would make a saved picture see-through.
+    auto* row = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < height_; ++y, row += s->pitch) {
+        for (int x = 0; x < width_; ++x) row[4 * x + 3] = 255;
+    }
     return s;
 }
 
