@@ -176,11 +176,12 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
 }
 
 void CGameCard::set_arrange_badak_blank() {
+    // After every turn, over slots emptied at random: chosen by arithmetic, not by branches.
     for (auto& slot : badak) {
-        if (slot[0] < 0 && slot[1] >= 0) {
-            slot[0] = slot[1];
-            slot[1] = -1;
-        }
+        const bool move = (slot[0] < 0) & (slot[1] >= 0);
+        const int first = slot[0], second = slot[1];
+        slot[0] = pickIf(move, second, first);
+        slot[1] = pickIf(move, -1, second);
     }
 }
 

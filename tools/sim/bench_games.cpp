@@ -1,4 +1,11 @@
 // Whole headless games through the rules on one core, and the heap allocations they make.
+// One iteration is one game played by CGameRunner: the shuffle, the deal, bonus cards and
+// months gathered on the floor, every turn through the rules operations in the table's order
+// (hand refresh, play, flip, choices, captures, junk owed, turn events, score, go or stop), the
+// computer's and the seeded user's decisions, and the model half of the settlement (money
+// between the two sides; no application record, statistics or save file). The clock is pinned
+// and moves one second a step. audit:0 is the games alone; audit:1 adds the invariant checks
+// after every step, which the game itself never runs.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
