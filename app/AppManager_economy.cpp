@@ -157,14 +157,7 @@ uint64_t AppManager::set_daily_bonus(int day) {
 
 int AppManager::get_sec_start_event_alarm() {
     const int64_t now = Clock::Now();
-    // Tomorrow by the calendar, not 24 hours on: a day of a daylight-saving change lasts 23 or
-    // 25 hours, and tomorrow may lie on the other side of the change.
-    struct tm when = HbUtil::LocalTimeT(now);
-    when.tm_mday += 1;
-    when.tm_hour = 19;
-    when.tm_min = 0;
-    when.tm_sec = 0;
-    when.tm_isdst = -1;
+    struct tm when = HbUtil::NextLocalDay(now, 19);
     const time_t at = mktime(&when);
     if (at == static_cast<time_t>(-1)) return 0;
     return static_cast<int>(static_cast<int64_t>(at) - now);

@@ -37,6 +37,11 @@ public:
 
     // ---- Local calendar (HbUtil_time.cpp) ----
     static struct tm LocalTimeT(int64_t unixTime);
+    // `hour`:00 local time on the calendar day after the one `unixTime` falls on. Adding 86,400
+    // seconds is not the same thing: the days of a daylight-saving change last 23 or 25 hours.
+    // Normalised by mktime; a time past the calendar's range (a damaged record) comes back
+    // unnormalised, a day that never matches a real one.
+    static struct tm NextLocalDay(int64_t unixTime, int hour);
     // 0 same local day as now, 1 the day before today, 2 an earlier day, -1 a later day.
     static int getDailyChk(int64_t unixTime);
 

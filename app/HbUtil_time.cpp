@@ -2,27 +2,6 @@
 
 #include "app/Clock.h"
 
-namespace {
-
-// The local calendar day after the one `unixTime` falls on. Adding 86,400 seconds is not the
-// same thing: the days of a daylight-saving change last 23 or 25 hours, so a moment late in the
-// evening would land two days on, or one early in the night on the same day.
-struct tm nextLocalDay(int64_t unixTime) {
-    struct tm day = HbUtil::LocalTimeT(unixTime);
-    day.tm_mday += 1;
-    day.tm_hour = 12;
-    day.tm_min = 0;
-    day.tm_sec = 0;
-    day.tm_isdst = -1;
-    // A time past the calendar's range (a damaged record) keeps the day unnormalised; a day
-    // one past a month's end never matches today, which is the safe answer there.
-    struct tm normalized = day;
-    if (mktime(&normalized) == static_cast<time_t>(-1)) return day;
-    return normalized;
-}
-
-}  // namespace
-
 struct tm HbUtil::LocalTimeT(int64_t unixTime) {
     struct tm out {};
     const time_t t = static_cast<time_t>(unixTime);
@@ -30,9 +9,21 @@ struct tm HbUtil::LocalTimeT(int64_t unixTime) {
     return out;
 }
 
+struct tm HbUtil::NextLocalDay(int64_t unixTime, int hour) {
+    struct tm day = LocalTimeT(unixTime);
+    day.tm_mday += 1;
+    day.tm_hour = hour;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    struct tm normalized = day;
+    if (mktime(&normalized) == static_cast<time_t>(-1)) return day;
+    return normalized;
+}
+
 int HbUtil::getDailyChk(int64_t unixTime) {
     const int64_t now = Clock::Now();
-    const struct tm next = nextLocalDay(unixTime);
+    const struct tm next = NextLocalDay(unixTime, 12);
     const struct tm then = LocalTimeT(unixTime);
     const struct tm today = LocalTimeT(now);
     auto sameDay = [&today](const struct tm& other) {
