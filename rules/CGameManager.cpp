@@ -204,28 +204,24 @@ void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer::OwnCard* own = players[p & 1].own;
     int keys[10];
-    bool sorted = true;
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
         const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        // Cards come first in a sorted hand, so these branches guess right.
-        keys[i] = real ? card->card_pic[tag] : (tag < 0 ? TAG_PLAYED + 1 : tag);
+        keys[i] = pickIf(real, card->card_pic[pickIf(real, tag, 0)], pickIf(tag < 0, TAG_PLAYED + 1, tag));
     }
-    for (int i = 1; i < 10; ++i) sorted &= keys[i] >= keys[i - 1];
-    if (sorted) return;
-    // A stable insertion sort: the same order as swapping neighbours until none is out of place.
-    for (int i = 1; i < 10; ++i) {
-        const int key = keys[i];
-        if (key >= keys[i - 1]) continue;
-        const CGamePlayer::OwnCard moving = own[i];
-        int j = i;
-        for (; j > 0 && keys[j - 1] > key; --j) {
-            keys[j] = keys[j - 1];
-            own[j] = own[j - 1];
-        }
-        keys[j] = key;
-        own[j] = moving;
+    // A stable sort by ranks: a place goes after every smaller key and after equal keys before
+    // it. A hundred comparisons without a branch beat an insertion sort whose every step turns
+    // on where the last played card lay.
+    int rank[10];
+    for (int i = 0; i < 10; ++i) {
+        int r = 0;
+#pragma GCC unroll 10
+        for (int j = 0; j < 10; ++j) r += (keys[j] < keys[i]) | ((keys[j] == keys[i]) & (j < i));
+        rank[i] = r;
     }
+    CGamePlayer::OwnCard before[10];
+    for (int i = 0; i < 10; ++i) before[i] = own[i];
+    for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
 }
 
 bool CGameManager::turn_check_president() const {

@@ -87,23 +87,27 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const int* cardPic = CGameCard::GetInstance()->card_pic;
     // Month of each place (12 a bonus card, 13 no card) and the cards per month, four bits
-    // each, kept in a register rather than in memory.
+    // each, kept in a register rather than in memory. Which places hold cards is as random as
+    // the game, so every choice below is arithmetic rather than a branch.
     constexpr int kBonus = 12, kNone = 13;
     int months[10];
     uint64_t perMonth = 0;
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
-        int month = kNone;
-        if (static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT)) {
-            const int pic = cardPic[tag];
-            if (isMonthPic(pic)) month = pic >> 2;
-            else if (pic >= 0) month = kBonus;
-        }
+        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        const int pic = cardPic[pickIf(real, tag, 0)];
+        int month = pickIf(pic < 48, pic >> 2, kBonus);
+        month = pickIf(real & (pic >= 0), month, kNone);
         months[i] = month;
         perMonth += 1ULL << (month * 4);
     }
     // Bonus cards share no month, not even with each other.
     perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
+
+    // Floor slot by month code; a bonus card matches nothing.
+    int slotOf[13];
+    for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
+    slotOf[kBonus] = -1;
 
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
@@ -112,19 +116,13 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
         const int count = static_cast<int>((perMonth >> (month * 4)) & 15);
         card.same_month_count = count;
         const int tag = card.tag;
-        if (month == kNone) {
-            // Played and never-filled places keep the rest of their record.
-            if (tag == TAG_PLAYED || tag == -1) continue;
-            card.play_kind = tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST ? 5 : 0;
-            continue;
-        }
-        if (month == kBonus) {
-            card.match_slot = -1;
-            card.play_kind = 4;
-            continue;
-        }
-        card.match_slot = monthSlot[month];
-        if (count == 4) {
+        const bool none = month == kNone;
+        // Played and never-filled places keep the rest of their record.
+        const bool keep = none & ((tag == TAG_PLAYED) | (tag == -1));
+        const bool dummy = (tag >= TAG_DUMMY_FIRST) & (tag <= TAG_DUMMY_LAST);
+        const int slot = slotOf[pickIf(none, kBonus, month)];
+        card.match_slot = pickIf(none, card.match_slot, slot);
+        if (count == 4 && month < kBonus) {
             if (!isTurn || card.play_kind == 3) continue;
             if (reported < 0) {
                 card.play_kind = 3;
@@ -134,7 +132,9 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
             }
             continue;
         }
-        card.play_kind = count == 3 ? 1 : 0;
+        const int cardKind = pickIf(month == kBonus, 4, pickIf(count == 3, 1, 0));
+        const int otherKind = pickIf(keep, card.play_kind, pickIf(dummy, 5, 0));
+        card.play_kind = pickIf(none, otherKind, cardKind);
     }
     return reported;
 }
