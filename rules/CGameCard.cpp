@@ -6,6 +6,21 @@
 #include "app/Clock.h"
 #include "rules/Random.h"
 
+CGameCard::CGameCard() {
+    month_code_[0] = MONTH_NONE;
+    for (int tag = TAG_DUMMY_FIRST; tag <= TAG_DUMMY_LAST; ++tag) month_code_[tag + 1] = MONTH_DUMMY;
+    month_code_[TAG_PLAYED + 1] = MONTH_NONE;
+    month_code_[kCodeRows - 1] = MONTH_OTHER;
+    reindex();
+}
+
+void CGameCard::reindex() {
+    for (int tag = 0; tag < CARD_COUNT; ++tag) {
+        const int pic = card_pic[tag];
+        month_code_[tag + 1] = static_cast<signed char>(pic < 0 ? MONTH_OTHER : (pic < 48 ? pic >> 2 : MONTH_BONUS));
+    }
+}
+
 CGameCard* CGameCard::GetInstance() {
     static CGameCard instance;
     return &instance;
@@ -67,6 +82,7 @@ void CGameCard::suffle_card() {
             }
         }
     }
+    reindex();
 }
 
 int CGameCard::move_card_cursor() { return card_cursor--; }
@@ -151,16 +167,11 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
 }
 
 void CGameCard::get_month_slots(int (&slots)[12]) const {
-    // Row 12 takes the slots holding no month card, so that no branch asks which they are.
-    int found[13];
+    // Rows 12 and up take the slots holding no month card, so that no branch asks which they are.
+    int found[16];
     for (int& slot : found) slot = -1;
     // Scanning downwards leaves the first matching slot, as get_dest_badak finds it.
-    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
-        const int tag = badak[slot][0];
-        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        const int pic = card_pic[pickIf(real, tag, 0)];
-        found[pickIf(real && isMonthPic(pic), pic >> 2, 12)] = slot;
-    }
+    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) found[get_month_code(badak[slot][0])] = slot;
     for (int month = 0; month < 12; ++month) slots[month] = found[month];
 }
 

@@ -87,10 +87,26 @@ public:
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 
+    // Month codes by tag, read by the hand refresh and the floor scan: kept in step with
+    // card_pic by the shuffle; code that writes card_pic directly calls this afterwards.
+    void reindex();
+    // Month code of a tag: 0..11 a month card, 12 a bonus card, 13 an empty or played place,
+    // 14 a bomb dummy, 15 anything else (a tag out of range, or a card without a pic).
+    int get_month_code(int tag) const {
+        const unsigned index = static_cast<unsigned>(tag + 1);
+        return month_code_[index < kCodeRows ? index : kCodeRows - 1];
+    }
+
     void set_out_card_unit(int pic);
     bool is_out_card_unit(int pic) const;
     void setJokboInfo(int player, int kind, int value);
 
+    static constexpr int MONTH_BONUS = 12, MONTH_NONE = 13, MONTH_DUMMY = 14, MONTH_OTHER = 15;
+
 private:
-    CGameCard() = default;
+    CGameCard();
+
+    // Row tag + 1 for tags -1 .. 1000; the last row stands for every other tag.
+    static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
+    signed char month_code_[kCodeRows];
 };

@@ -84,57 +84,86 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     return set_card_info(isTurn, monthSlot);
 }
 
+namespace {
+
+// Where a month code counts in the hand's four-bit counters: every kind of empty place counts
+// as one "no card" month, so that such places know how many of them there are.
+constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
+
+}  // namespace
+
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
-    const int* cardPic = CGameCard::GetInstance()->card_pic;
-    // Month of each place (12 a bonus card, 13 no card) and the cards per month, four bits
-    // each, kept in a register rather than in memory. Which places hold cards is as random as
-    // the game, so every choice below is arithmetic rather than a branch.
-    constexpr int kBonus = 12, kNone = 13;
-    int months[10];
+    const CGameCard* deck = CGameCard::GetInstance();
+    constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
+    // Month code of each place and the cards per month, four bits each, kept in a register.
+    // Which places hold cards is as random as the game, so the common path looks every answer
+    // up in a table instead of branching on it.
+    int codes[10];
     uint64_t perMonth = 0;
     for (int i = 0; i < 10; ++i) {
-        const int tag = own[i].tag;
-        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        const int pic = cardPic[pickIf(real, tag, 0)];
-        int month = pickIf(pic < 48, pic >> 2, kBonus);
-        month = pickIf(real & (pic >= 0), month, kNone);
-        months[i] = month;
-        perMonth += 1ULL << (month * 4);
+        const int code = deck->get_month_code(own[i].tag);
+        codes[i] = code;
+        perMonth += 1ULL << month_count_shift[code];
     }
     // Bonus cards share no month, not even with each other.
     perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
 
-    // Floor slot by month code; a bonus card matches nothing.
-    int slotOf[13];
-    for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
-    slotOf[kBonus] = -1;
+    // A four of one month is rare and has its own rules below.
+    const uint64_t fours = perMonth ^ 0x444444444444ULL;
+    const bool anyFour = ((fours - 0x111111111111ULL) & ~fours & 0x888888888888ULL) != 0;
+    if (!anyFour) [[likely]] {
+        // Floor slot and play kind by month code; row 13 holds the place's own value, which
+        // played and never-filled places keep.
+        int slotOf[16], kindOf[16];
+        for (int month = 0; month < 12; ++month) {
+            slotOf[month] = monthSlot[month];
+            kindOf[month] = ((perMonth >> (month * 4)) & 15) == 3 ? 1 : 0;
+        }
+        slotOf[kBonus] = -1;
+        kindOf[kBonus] = 4;
+        kindOf[CGameCard::MONTH_DUMMY] = 5;
+        kindOf[CGameCard::MONTH_OTHER] = 0;
+        for (int i = 0; i < 10; ++i) {
+            OwnCard& card = own[i];
+            const int code = codes[i];
+            card.same_month_count = static_cast<int>((perMonth >> month_count_shift[code]) & 15);
+            slotOf[kNone] = slotOf[CGameCard::MONTH_DUMMY] = slotOf[CGameCard::MONTH_OTHER] = card.match_slot;
+            kindOf[kNone] = card.play_kind;
+            card.match_slot = slotOf[code];
+            card.play_kind = kindOf[code];
+        }
+        return -1;
+    }
 
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
-        const int month = months[i];
-        const int count = static_cast<int>((perMonth >> (month * 4)) & 15);
+        const int code = codes[i];
+        const int count = static_cast<int>((perMonth >> month_count_shift[code]) & 15);
         card.same_month_count = count;
-        const int tag = card.tag;
-        const bool none = month == kNone;
-        // Played and never-filled places keep the rest of their record.
-        const bool keep = none & ((tag == TAG_PLAYED) | (tag == -1));
-        const bool dummy = (tag >= TAG_DUMMY_FIRST) & (tag <= TAG_DUMMY_LAST);
-        const int slot = slotOf[pickIf(none, kBonus, month)];
-        card.match_slot = pickIf(none, card.match_slot, slot);
-        if (count == 4 && month < kBonus) {
+        if (code > kBonus) {
+            // Played and never-filled places keep the rest of their record.
+            if (code == kNone) continue;
+            card.play_kind = code == CGameCard::MONTH_DUMMY ? 5 : 0;
+            continue;
+        }
+        if (code == kBonus) {
+            card.match_slot = -1;
+            card.play_kind = 4;
+            continue;
+        }
+        card.match_slot = monthSlot[code];
+        if (count == 4) {
             if (!isTurn || card.play_kind == 3) continue;
             if (reported < 0) {
                 card.play_kind = 3;
-                reported = month;
+                reported = code;
             } else {
-                card.play_kind = month == reported ? 3 : 2;
+                card.play_kind = code == reported ? 3 : 2;
             }
             continue;
         }
-        const int cardKind = pickIf(month == kBonus, 4, pickIf(count == 3, 1, 0));
-        const int otherKind = pickIf(keep, card.play_kind, pickIf(dummy, 5, 0));
-        card.play_kind = pickIf(none, otherKind, cardKind);
+        card.play_kind = count == 3 ? 1 : 0;
     }
     return reported;
 }
