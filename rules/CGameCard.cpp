@@ -150,20 +150,18 @@ bool CGameCard::isClean() const {
 }
 
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
-    if (tag < 0) return -1;
-    const int pic = get_pic_by_tag(tag);
-    if (!isMonthPic(pic)) return -1;
-    int empty = -1;
-    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        if (slot == exceptSlot) continue;
-        const int first = get_pic_by_tag(badak[slot][0]);
-        if (badak[slot][0] < 0) {
-            if (allowEmpty && empty < 0) empty = slot;
-        } else if (isMonthPic(first) && first / 4 == pic / 4) {
-            return slot;
-        }
+    const int month = get_month_code(tag);
+    if (month >= 12) return -1;
+    // The first slot of the month, else the first empty one: scanned downwards so that the
+    // lowest slot is the one left, with arithmetic choices instead of a branch per slot.
+    int match = -1, empty = -1;
+    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
+        const int first = badak[slot][0];
+        const bool open = slot != exceptSlot;
+        match = pickIf(open & (get_month_code(first) == month), slot, match);
+        empty = pickIf(open & (first < 0), slot, empty);
     }
-    return empty;
+    return match >= 0 ? match : (allowEmpty ? empty : -1);
 }
 
 void CGameCard::get_month_slots(int (&slots)[12]) const {

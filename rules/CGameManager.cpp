@@ -203,20 +203,26 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
 void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer::OwnCard* own = players[p & 1].own;
+    constexpr int kTagClamp = 1 << 26;
     int keys[10];
     for (int i = 0; i < 10; ++i) {
         const int tag = own[i].tag;
         const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        keys[i] = pickIf(real, card->card_pic[pickIf(real, tag, 0)], pickIf(tag < 0, TAG_PLAYED + 1, tag));
+        // No real tag comes near the clamp; it keeps the place bits below from overflowing.
+        const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kTagClamp, tag, kTagClamp));
+        keys[i] = pickIf(real, card->card_pic[pickIf(real, tag, 0)], other);
     }
-    // A stable sort by ranks: a place goes after every smaller key and after equal keys before
-    // it. A hundred comparisons without a branch beat an insertion sort whose every step turns
-    // on where the last played card lay.
+    // A stable sort by ranks: with the place in the low bits every key is distinct, and a
+    // place's new position is the number of keys below its own. A hundred comparisons without
+    // a branch beat an insertion sort whose every step turns on where the last played card lay.
+    constexpr int kUnused = 0x7FFFFFFF;
+    int ordered[12];
+    for (int i = 0; i < 10; ++i) ordered[i] = keys[i] * 16 + i;
+    ordered[10] = ordered[11] = kUnused;
     int rank[10];
     for (int i = 0; i < 10; ++i) {
         int r = 0;
-#pragma GCC unroll 10
-        for (int j = 0; j < 10; ++j) r += (keys[j] < keys[i]) | ((keys[j] == keys[i]) & (j < i));
+        for (int j = 0; j < 12; ++j) r += ordered[j] < ordered[i];
         rank[i] = r;
     }
     CGamePlayer::OwnCard before[10];

@@ -352,17 +352,25 @@ int CGameManager::game_play_card_get() {
     get_log_count = 0;
     int captured = 0;
     bool bonus = false;
+    // The cards of both lists, back card's list first, gathered without a branch per entry
+    // (how many a list holds is as random as the game); choice marks stay where they are.
+    int taken[16];
     for (int which = 1; which >= 0; --which) {
         for (int& tag : get_list[which]) {
-            if (tag < 0 || tag >= CARD_COUNT) continue;
-            if (card->isBonusCard(tag)) {
-                steal_count += 1;
-                bonus = true;
-            }
-            set_card_player_get(turn, tag);
-            ++captured;
-            tag = -1;
+            const int entry = tag;
+            const bool real = static_cast<unsigned>(entry) < static_cast<unsigned>(CARD_COUNT);
+            taken[captured] = entry;
+            captured += real;
+            tag = pickIf(real, -1, entry);
         }
+    }
+    for (int i = 0; i < captured; ++i) {
+        const int tag = taken[i];
+        if (card->isBonusCard(tag)) {
+            steal_count += 1;
+            bonus = true;
+        }
+        set_card_player_get(turn, tag);
     }
     capture_sound = captured == 0 ? getCaptureSound(false) : (bonus ? getCaptureSound(true) : -1);
     if (card->isClean() && players[turn].own_count > 0) {
