@@ -108,29 +108,31 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     // Bonus cards share no month, not even with each other.
     perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
 
+    // Top bit of every month's counter that holds `n`: an exact test per four bits, since
+    // (c & 7) + 7 never carries into the next counter.
+    const auto monthsHolding = [perMonth](uint64_t n) {
+        constexpr uint64_t kLow3 = 0x777777777777ULL, kTop = 0x888888888888ULL;
+        const uint64_t x = perMonth ^ (n * 0x111111111111ULL);
+        return ~(((x & kLow3) + kLow3) | x) & kTop;
+    };
     // A four of one month is rare and has its own rules below.
-    const uint64_t fours = perMonth ^ 0x444444444444ULL;
-    const bool anyFour = ((fours - 0x111111111111ULL) & ~fours & 0x888888888888ULL) != 0;
-    if (!anyFour) [[likely]] {
-        // Floor slot and play kind by month code; row 13 holds the place's own value, which
-        // played and never-filled places keep.
-        int slotOf[16], kindOf[16];
-        for (int month = 0; month < 12; ++month) {
-            slotOf[month] = monthSlot[month];
-            kindOf[month] = ((perMonth >> (month * 4)) & 15) == 3 ? 1 : 0;
-        }
+    if (monthsHolding(4) == 0) [[likely]] {
+        const uint64_t threes = monthsHolding(3);
+        // Floor slot and play kind by month code: the kinds of the months themselves come from
+        // `threes`; rows 13 and up hold the place's own value, which empty places keep.
+        int slotOf[16];
+        for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
         slotOf[kBonus] = -1;
-        kindOf[kBonus] = 4;
-        kindOf[CGameCard::MONTH_DUMMY] = 5;
-        kindOf[CGameCard::MONTH_OTHER] = 0;
+        int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
-            card.same_month_count = static_cast<int>((perMonth >> month_count_shift[code]) & 15);
+            const int shift = month_count_shift[code];
+            card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
             slotOf[kNone] = slotOf[CGameCard::MONTH_DUMMY] = slotOf[CGameCard::MONTH_OTHER] = card.match_slot;
             kindOf[kNone] = card.play_kind;
             card.match_slot = slotOf[code];
-            card.play_kind = kindOf[code];
+            card.play_kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
         }
         return -1;
     }
