@@ -1,5 +1,7 @@
 #include "rules/CGameManager.h"
 
+#include <cstring>
+
 #include "app/Log.h"
 
 CGameManager::CGameManager() : card(CGameCard::GetInstance()) {
@@ -213,18 +215,23 @@ void CGameManager::set_arrange_player_own(int p) {
         keys[i] = pickIf(real, card->card_pic[pickIf(real, tag, 0)], other);
     }
     // A stable sort by ranks: with the place in the low bits every key is distinct, and a
-    // place's new position is the number of keys below its own. A hundred comparisons without
-    // a branch beat an insertion sort whose every step turns on where the last played card lay.
+    // place's new position is the number of keys below its own. A hundred comparisons, four at
+    // a time and without a branch, beat an insertion sort whose every step turns on where the
+    // last played card lay.
+    typedef int Lanes __attribute__((vector_size(16)));
     constexpr int kUnused = 0x7FFFFFFF;
-    int ordered[12];
+    alignas(16) int ordered[12];
     for (int i = 0; i < 10; ++i) ordered[i] = keys[i] * 16 + i;
     ordered[10] = ordered[11] = kUnused;
-    int rank[10];
-    for (int i = 0; i < 10; ++i) {
-        int r = 0;
-        for (int j = 0; j < 12; ++j) r += ordered[j] < ordered[i];
-        rank[i] = r;
+    Lanes group[3], below[3] = {};
+    std::memcpy(group, ordered, sizeof(group));
+    for (int j = 0; j < 10; ++j) {
+        const Lanes other = Lanes{} + ordered[j];
+        // A true comparison is -1 in its lane.
+        for (int g = 0; g < 3; ++g) below[g] -= other < group[g];
     }
+    alignas(16) int rank[12];
+    std::memcpy(rank, below, sizeof(below));
     CGamePlayer::OwnCard before[10];
     for (int i = 0; i < 10; ++i) before[i] = own[i];
     for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
