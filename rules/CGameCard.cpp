@@ -122,11 +122,12 @@ int CGameCard::remove_tag_on_badak(int slot, int place) {
     return tag;
 }
 
+// The counts below run on every play over places filled at random: sums of comparisons
+// rather than a branch per place.
 int CGameCard::get_count_badak_pos_card(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
     int count = 0;
-    for (int place = 0; place < BADAK_PLACES; ++place)
-        if (badak[slot][place] >= 0) ++count;
+    for (int place = 0; place < BADAK_PLACES; ++place) count += badak[slot][place] >= 0;
     return count;
 }
 
@@ -135,7 +136,7 @@ int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
     int count = 0;
     for (int place = 0; place < BADAK_PLACES; ++place) {
         const int tag = badak[slot][place];
-        if (tag >= 0 && !isBonusPic(get_pic_by_tag(tag))) ++count;
+        count += (tag >= 0) & (get_month_code(tag) != MONTH_BONUS);
     }
     return count;
 }
