@@ -15,6 +15,7 @@ CGameCard::CGameCard() {
 }
 
 void CGameCard::reindex() {
+    index_generation_ += 1;
     for (int tag = 0; tag < CARD_COUNT; ++tag) {
         const int pic = card_pic[tag];
         month_code_[tag + 1] = static_cast<signed char>(pic < 0 ? MONTH_OTHER : (pic < 48 ? pic >> 2 : MONTH_BONUS));

@@ -90,6 +90,8 @@ public:
     // Month codes by tag, read by the hand refresh and the floor scan: kept in step with
     // card_pic by the shuffle; code that writes card_pic directly calls this afterwards.
     void reindex();
+    // Changes at every reindex(), so that what was worked out from the old codes is redone.
+    unsigned get_index_generation() const { return index_generation_; }
     // Month code of a tag: 0..11 a month card, 12 a bonus card, 13 an empty or played place,
     // 14 a bomb dummy, 15 anything else (a tag out of range, or a card without a pic).
     int get_month_code(int tag) const {
@@ -109,4 +111,5 @@ private:
     // Row tag + 1 for tags -1 .. 1000; the last row stands for every other tag.
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
     signed char month_code_[kCodeRows];
+    unsigned index_generation_ = 0;
 };

@@ -49,6 +49,7 @@ int CGamePlayer::init() {
     eff_gwang_ = ten_count_ = ten_birds_ = line_count_ = pi_cards_ = pi_weighted_ = 0;
     for (int& sets : line_sets_) sets = 0;
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
+    refreshed_plain_ = false;
     return 1;
 }
 
@@ -95,6 +96,30 @@ constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
+    const unsigned generation = deck->get_index_generation();
+    {
+        int changed = 0;
+        for (int i = 0; i < 10; ++i) {
+            const OwnCard& now = own[i];
+            const OwnCard& then = refreshed_[i];
+            changed |= (now.tag ^ then.tag) | (now.same_month_count ^ then.same_month_count) |
+                       (now.match_slot ^ then.match_slot) | (now.play_kind ^ then.play_kind);
+        }
+        if (changed == 0 && refreshed_plain_ && refreshed_generation_ == generation) {
+            // Counts and kinds are what they were; only the floor may have moved.
+            int slotOf[16];
+            for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
+            slotOf[kBonus] = -1;
+            for (int i = 0; i < 10; ++i) {
+                OwnCard& card = own[i];
+                slotOf[kNone] = slotOf[CGameCard::MONTH_DUMMY] = slotOf[CGameCard::MONTH_OTHER] = card.match_slot;
+                card.match_slot = slotOf[refreshed_codes_[i]];
+                refreshed_[i].match_slot = card.match_slot;
+            }
+            return -1;
+        }
+    }
+    refreshed_generation_ = generation;
     // Month code of each place and the cards per month, four bits each, kept in a register.
     // Which places hold cards is as random as the game, so the common path looks every answer
     // up in a table instead of branching on it.
@@ -134,8 +159,14 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
             card.match_slot = slotOf[code];
             card.play_kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
         }
+        for (int i = 0; i < 10; ++i) {
+            refreshed_[i] = own[i];
+            refreshed_codes_[i] = codes[i];
+        }
+        refreshed_plain_ = true;
         return -1;
     }
+    refreshed_plain_ = false;
 
     int reported = -1;
     for (int i = 0; i < 10; ++i) {

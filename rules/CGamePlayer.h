@@ -78,6 +78,14 @@ private:
     // The hand refresh with the floor's month slots already found (both hands share one floor).
     int set_card_info(bool isTurn, const int (&monthSlot)[12]);
 
+    // The hand as the last refresh left it, with its month codes: a hand that nobody touched
+    // since (the waiting player's, at every other turn) only needs its floor slots again.
+    // Compared in full, so a hand written directly is refreshed from scratch.
+    OwnCard refreshed_[10] = {};
+    int refreshed_codes_[10] = {};
+    unsigned refreshed_generation_ = 0;
+    bool refreshed_plain_ = false;  // no four of a month, so the turn does not matter
+
     // Running counts of the captured lists (cards with a tag >= 0).
     int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
     int ten_count_ = 0, ten_birds_ = 0;
