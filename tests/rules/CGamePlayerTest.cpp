@@ -194,3 +194,35 @@ TEST_F(PlayerTest, HandPlaces) {
     for (int place = 1; place < 9; ++place)
         EXPECT_LT(deck->card_pic[p0->own[place - 1].tag], deck->card_pic[p0->own[place].tag]);
 }
+
+TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
+    // A January that matches slot 0 and a February that matches nothing.
+    rig({0, 4}, {}, {{1}}, {});
+    CGamePlayer* p0 = gm->get_player(0);
+    const int jan = placeOf(0, 0), feb = placeOf(0, 4);
+    const int febTag = p0->own[feb].tag;
+    ASSERT_EQ(p0->own[jan].match_slot, 0);
+
+    // Only the floor moves: the January's month goes to slot 3, a February comes to slot 1.
+    deck->badak[3][0] = deck->badak[0][0];
+    deck->badak[0][0] = -1;
+    deck->badak[1][0] = tagOf(5);
+    p0->cplayer_set_card_info(true);
+    EXPECT_EQ(p0->own[jan].match_slot, 3);
+    EXPECT_EQ(p0->own[feb].match_slot, 1);
+
+    // A field written directly is worked out again, not kept from the last refresh.
+    p0->own[jan].play_kind = 7;
+    p0->own[feb].same_month_count = 9;
+    p0->cplayer_set_card_info(true);
+    EXPECT_EQ(p0->own[jan].play_kind, 0);
+    EXPECT_EQ(p0->own[feb].same_month_count, 1);
+
+    // A deck rewritten directly counts from its reindex on: the February becomes a January.
+    deck->card_pic[febTag] = 2;
+    deck->reindex();
+    p0->cplayer_set_card_info(true);
+    EXPECT_EQ(p0->own[feb].same_month_count, 2);
+    EXPECT_EQ(p0->own[feb].match_slot, 3);
+    EXPECT_EQ(p0->own[jan].same_month_count, 2);
+}
