@@ -109,11 +109,11 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
             // Counts and kinds are what they were; only the floor may have moved.
             int slotOf[16];
             for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
-            slotOf[kBonus] = -1;
+            for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
             for (int i = 0; i < 10; ++i) {
                 OwnCard& card = own[i];
-                slotOf[kNone] = slotOf[CGameCard::MONTH_DUMMY] = slotOf[CGameCard::MONTH_OTHER] = card.match_slot;
-                card.match_slot = slotOf[refreshed_codes_[i]];
+                const int code = refreshed_codes_[i];
+                card.match_slot = pickIf(code > kBonus, card.match_slot, slotOf[code]);
                 refreshed_[i].match_slot = card.match_slot;
             }
             return -1;
@@ -144,20 +144,21 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     if (monthsHolding(4) == 0) [[likely]] {
         const uint64_t threes = monthsHolding(3);
         // Floor slot and play kind by month code: the kinds of the months themselves come from
-        // `threes`; rows 13 and up hold the place's own value, which empty places keep.
+        // `threes`. Empty places keep their slot, and played or never-filled ones their kind,
+        // chosen by arithmetic: a table row rewritten per place would make every lookup wait
+        // on the store before it.
         int slotOf[16];
         for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
-        slotOf[kBonus] = -1;
+        for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
         int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
             const int shift = month_count_shift[code];
             card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
-            slotOf[kNone] = slotOf[CGameCard::MONTH_DUMMY] = slotOf[CGameCard::MONTH_OTHER] = card.match_slot;
-            kindOf[kNone] = card.play_kind;
-            card.match_slot = slotOf[code];
-            card.play_kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
+            card.match_slot = pickIf(code > kBonus, card.match_slot, slotOf[code]);
+            const int kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
+            card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
             refreshed_[i] = own[i];
