@@ -1,6 +1,7 @@
 #include "rules/CGamePlayer.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "rules/CGameCard.h"
 
@@ -98,13 +99,17 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     const unsigned generation = deck->get_index_generation();
     {
-        int changed = 0;
+        // One place is four ints: compared a place at a time.
+        typedef int Lanes __attribute__((vector_size(16)));
+        static_assert(sizeof(OwnCard) == sizeof(Lanes));
+        Lanes diff = {};
         for (int i = 0; i < 10; ++i) {
-            const OwnCard& now = own[i];
-            const OwnCard& then = refreshed_[i];
-            changed |= (now.tag ^ then.tag) | (now.same_month_count ^ then.same_month_count) |
-                       (now.match_slot ^ then.match_slot) | (now.play_kind ^ then.play_kind);
+            Lanes now, then;
+            std::memcpy(&now, &own[i], sizeof(now));
+            std::memcpy(&then, &refreshed_[i], sizeof(then));
+            diff |= now ^ then;
         }
+        const int changed = diff[0] | diff[1] | diff[2] | diff[3];
         if (changed == 0 && refreshed_plain_ && refreshed_generation_ == generation) {
             // Counts and kinds are what they were; only the floor may have moved.
             int slotOf[16];
