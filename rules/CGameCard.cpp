@@ -143,12 +143,15 @@ int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
 }
 
 bool CGameCard::isClean() const {
-    // The sign bit survives an AND of all places only when every one is empty: one pass the
-    // compiler can vectorise, with no early exit to mispredict.
-    int all = -1;
+    // Asked right after the captures wrote the floor: reading the places back one by one
+    // waits for nothing, and the first slot that holds a card (usually among the first few,
+    // and its card at place 0 or 1) ends the search.
     for (const auto& slot : badak)
-        for (int tag : slot) all &= tag;
-    return all < 0;
+        if (slot[0] >= 0 || slot[1] >= 0) return false;
+    for (const auto& slot : badak)
+        for (int tag : slot)
+            if (tag >= 0) return false;
+    return true;
 }
 
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
