@@ -169,13 +169,18 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
     return match >= 0 ? match : (allowEmpty ? empty : -1);
 }
 
-void CGameCard::get_month_slots(int (&slots)[12]) const {
+void CGameCard::get_month_code_slots(int (&slots)[16]) const {
     // Rows 12 and up take the slots holding no month card, so that no branch asks which they are.
-    int found[16];
-    for (int& slot : found) slot = -1;
+    for (int& slot : slots) slot = -1;
     // Scanning downwards leaves the first matching slot, as get_dest_badak finds it.
-    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) found[get_month_code(badak[slot][0])] = slot;
-    for (int month = 0; month < 12; ++month) slots[month] = found[month];
+    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) slots[get_month_code(badak[slot][0])] = slot;
+    slots[MONTH_BONUS] = -1;
+}
+
+void CGameCard::get_month_slots(int (&slots)[12]) const {
+    int rows[16];
+    get_month_code_slots(rows);
+    for (int month = 0; month < 12; ++month) slots[month] = rows[month];
 }
 
 int CGameCard::move_badak_card(int toSlot, int fromSlot) {

@@ -84,6 +84,9 @@ public:
     // The slot whose place 0 holds each month (-1 none): one scan of the floor, so that a
     // whole hand can be matched against it at once.
     void get_month_slots(int (&slots)[12]) const;
+    // The same by month code: rows 0..11 as above, row 12 (bonus cards) -1, rows 13..15
+    // whatever the scan left there. Filled in place, for the hand refresh to read directly.
+    void get_month_code_slots(int (&slots)[16]) const;
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 

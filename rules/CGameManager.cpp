@@ -243,8 +243,8 @@ bool CGameManager::turn_check_president() const {
 
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor.
-    int monthSlot[12];
-    card->get_month_slots(monthSlot);
+    int monthSlot[16];
+    card->get_month_code_slots(monthSlot);
     for (int p = 0; p < 2; ++p) {
         const int month = players[p].set_card_info(p == turn, monthSlot);
         if (month >= 0) pop_set_president(month);

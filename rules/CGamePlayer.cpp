@@ -81,8 +81,8 @@ int CGamePlayer::getOwnValue(int place, int field) const {
 }
 
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
-    int monthSlot[12];
-    CGameCard::GetInstance()->get_month_slots(monthSlot);
+    int monthSlot[16];
+    CGameCard::GetInstance()->get_month_code_slots(monthSlot);
     return set_card_info(isTurn, monthSlot);
 }
 
@@ -94,7 +94,7 @@ constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 
 
 }  // namespace
 
-int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
+int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     const unsigned generation = deck->get_index_generation();
@@ -112,13 +112,10 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
         const int changed = diff[0] | diff[1] | diff[2] | diff[3];
         if (changed == 0 && refreshed_plain_ && refreshed_generation_ == generation) {
             // Counts and kinds are what they were; only the floor may have moved.
-            int slotOf[16];
-            for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
-            for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
             for (int i = 0; i < 10; ++i) {
                 OwnCard& card = own[i];
                 const int code = refreshed_codes_[i];
-                card.match_slot = pickIf(code > kBonus, card.match_slot, slotOf[code]);
+                card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
                 refreshed_[i].match_slot = card.match_slot;
             }
             return -1;
@@ -152,16 +149,13 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
         // `threes`. Empty places keep their slot, and played or never-filled ones their kind,
         // chosen by arithmetic: a table row rewritten per place would make every lookup wait
         // on the store before it.
-        int slotOf[16];
-        for (int month = 0; month < 12; ++month) slotOf[month] = monthSlot[month];
-        for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
         int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
             const int shift = month_count_shift[code];
             card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
-            card.match_slot = pickIf(code > kBonus, card.match_slot, slotOf[code]);
+            card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
             const int kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }

@@ -75,8 +75,9 @@ public:
 private:
     friend class CGameManager;
 
-    // The hand refresh with the floor's month slots already found (both hands share one floor).
-    int set_card_info(bool isTurn, const int (&monthSlot)[12]);
+    // The hand refresh with the floor's slots by month code already found (both hands share
+    // one floor).
+    int set_card_info(bool isTurn, const int (&monthSlot)[16]);
 
     // The hand as the last refresh left it, with its month codes: a hand that nobody touched
     // since (the waiting player's, at every other turn) only needs its floor slots again.
