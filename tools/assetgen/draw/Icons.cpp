@@ -194,7 +194,7 @@ void Icons::Warning(const Painter& p, Box b) {
                    {Font::Gothic, b.h * 0.5, Hex(0x3a1a08), kClear, 0, kClear});
 }
 
-void Icons::Heart(const Painter& p, double cx, double cy, double s) {
+void Icons::Heart(const Painter& p, double cx, double cy, double s, Rgba fill, bool gloss) {
     cairo_t* cr = p.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -204,14 +204,15 @@ void Icons::Heart(const Painter& p, double cx, double cy, double s) {
     cairo_curve_to(cr, 0.5, -1.0, 0.95, -0.2, 0, 0.4);
     cairo_close_path(cr);
     cairo_restore(cr);
-    Source(cr, Hex(0xf0405a));
+    Source(cr, fill);
     cairo_fill_preserve(cr);
-    Source(cr, Hex(0x8a1028));
-    cairo_set_line_width(cr, std::max(1.0, s * 0.06));
+    Source(cr, Hex(0x8a1028, fill.a));
+    cairo_set_line_width(cr, std::max(1.5, s * 0.06));
     cairo_stroke(cr);
+    if (!gloss) return;
     cairo_new_path(cr);
     cairo_arc(cr, cx - s * 0.38, cy - s * 0.45, s * 0.14, 0, 2 * kPi);
-    Source(cr, Hex(0xffffff, 0.7));
+    Source(cr, Hex(0xffffff, 0.7 * fill.a));
     cairo_fill(cr);
 }
 

@@ -26,8 +26,10 @@ public:
     static void Tiles(const Painter& p, Box b);
     // A warning triangle with an exclamation mark.
     static void Warning(const Painter& p, Box b);
-    // A red heart with a gloss.
-    static void Heart(const Painter& p, double cx, double cy, double s);
+    // A heart `s` across centred on (cx, cy); its outline fades with a translucent `fill`.
+    // `gloss` adds the highlight of the large icon; small sparks go without.
+    static void Heart(const Painter& p, double cx, double cy, double s,
+                      Rgba fill = Hex(0xf0405a), bool gloss = true);
 };
 
 }  // namespace assetgen

@@ -1,34 +1,14 @@
 #include <cmath>
 
 #include "tools/assetgen/draw/Figure.h"
+#include "tools/assetgen/draw/Icons.h"
 #include "tools/assetgen/sheets/Sheets.h"
 
 namespace assetgen {
 
-namespace {
-
-void Heart(cairo_t* cr, double cx, double cy, double s, Rgba fill) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, s, s);
-    cairo_move_to(cr, 0, 0.35);
-    cairo_curve_to(cr, -0.9, -0.2, -0.45, -0.95, 0, -0.45);
-    cairo_curve_to(cr, 0.45, -0.95, 0.9, -0.2, 0, 0.35);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-    cairo_set_source_rgba(cr, fill.r, fill.g, fill.b, fill.a);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.5, 0.05, 0.15, fill.a);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
-}  // namespace
-
 // The kiss character: a wink and a wave, then a happy blush, with a "쪽" bubble; the strip
 // below is a heart that swells, beats and bursts into small hearts.
 void DrawEffCha5(const Painter& p, const Sheet& sheet) {
-    cairo_t* cr = p.cr();
     Figure fig(p, {Hex(0xf07aa0), Hex(0xfff0f4), Hex(0xffe0c4), Hat::Ribbon});
     for (int frame = 0; frame < 2; ++frame) {
         const Cell& c = sheet.cells[frame];
@@ -45,12 +25,12 @@ void DrawEffCha5(const Painter& p, const Sheet& sheet) {
     for (int i = 0; i < 5; ++i) {
         Box b = CellBox(sheet.cells[2 + i]);
         double cx = b.x + b.w / 2, cy = b.y + b.h / 2 + 4;
-        Heart(cr, cx, cy, kBeats[i][0], Hex(0xff4a7a, kBeats[i][1]));
+        Icons::Heart(p, cx, cy, kBeats[i][0], Hex(0xff4a7a, kBeats[i][1]), false);
         if (i >= 3) {
             for (int k = 0; k < 4; ++k) {
                 double a = k * M_PI / 2 + 0.6;
-                Heart(cr, cx + std::cos(a) * (10 + 6 * i), cy + std::sin(a) * (8 + 5 * i), 6,
-                      Hex(0xff8aa8, 0.9));
+                Icons::Heart(p, cx + std::cos(a) * (10 + 6 * i), cy + std::sin(a) * (8 + 5 * i),
+                             6, Hex(0xff8aa8, 0.9), false);
             }
         }
         p.Glint(b.x + 14 + i * 6, b.y + 12, 6, Hex(0xffffff, 0.9));
