@@ -11,42 +11,14 @@
 #include "app/HbUtil.h"
 #include "app/Log.h"
 #include "platform/PlatformBridge.h"
+#include "tests/support/RecordingBridge.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
 
 using apptest::localUnix;
 
-// Records every call the economy makes into the Java part.
-class RecordingBridge : public PlatformBridge {
-public:
-    struct Call {
-        std::string method;
-        std::vector<int64_t> numbers;
-    };
-    std::vector<Call> calls;
-
-    void CallVoid(const char*, const char* method, const char*,
-                  std::span<const JavaArg> args) override {
-        Call call{method, {}};
-        for (const auto& a : args) call.numbers.push_back(a.number);
-        calls.push_back(call);
-    }
-    int CallInt(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return 0;
-    }
-    bool CallBool(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return false;
-    }
-    std::string CallString(const char*, const char*, const char*,
-                           std::span<const JavaArg>) override {
-        return "";
-    }
-    int count(const std::string& method) const {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const Call& c) { return c.method == method; }));
-    }
-};
+using testsupport::RecordingBridge;
 
 class Economy : public ::testing::Test {
 protected:

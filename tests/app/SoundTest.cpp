@@ -12,31 +12,13 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "platform/PlatformBridge.h"
+#include "tests/support/RecordingBridge.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Records the Java calls the sound members make (vibration is the only one).
-class RecordingBridge : public PlatformBridge {
-public:
-    struct Call {
-        std::string method;
-        int64_t arg;
-    };
-    std::vector<Call> calls;
-
-    void CallVoid(const char*, const char* method, const char*, std::span<const JavaArg> args) override
-    {
-        calls.push_back({method, args.empty() ? 0 : args[0].number});
-    }
-    int CallInt(const char*, const char*, const char*, std::span<const JavaArg>) override { return 0; }
-    bool CallBool(const char*, const char*, const char*, std::span<const JavaArg>) override { return false; }
-    std::string CallString(const char*, const char*, const char*, std::span<const JavaArg>) override
-    {
-        return "";
-    }
-};
+using testsupport::RecordingBridge;
 
 bool HaveSounds()
 {
@@ -176,7 +158,7 @@ TEST_F(SoundTest, ButtonVibratesByItsOwnOptionEvenWithEffectsOff)
         if (c.vibrates) {
             ASSERT_EQ(bridge_.calls.size(), 1u) << int(c.effOn) << int(c.vibrateOn);
             EXPECT_EQ(bridge_.calls[0].method, "Vibrate");
-            EXPECT_EQ(bridge_.calls[0].arg, 10);
+            EXPECT_EQ(bridge_.calls[0].numbers.at(0), 10);
         } else {
             EXPECT_TRUE(bridge_.calls.empty()) << int(c.effOn) << int(c.vibrateOn);
         }

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "platform/PlatformBridge.h"
+#include "tests/support/RecordingBridge.h"
 #include "tests/platform/HostRun.h"
 
 namespace {
@@ -24,20 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 
-class RecordingBridge : public PlatformBridge {
-public:
-    std::vector<std::string> methods;
-    void CallVoid(const char*, const char* method, const char*, std::span<const JavaArg>) override
-    {
-        methods.emplace_back(method);
-    }
-    int CallInt(const char*, const char*, const char*, std::span<const JavaArg>) override { return 0; }
-    bool CallBool(const char*, const char*, const char*, std::span<const JavaArg>) override { return false; }
-    std::string CallString(const char*, const char*, const char*, std::span<const JavaArg>) override
-    {
-        return "";
-    }
-};
+using testsupport::RecordingBridge;
 
 // A scene whose main layer slides from x 0 to x 100 over one second; or no main layer at all.
 std::unique_ptr<eng::Scene> SlidingScene(bool withMainLayer)
@@ -105,7 +93,7 @@ TEST_F(AppDelegateTest, LaunchKeepsTheHostsViewAsksForAppInfoLoadsTheRecordAndRu
     EXPECT_EQ(built, 1);
     ASSERT_NE(director_->getRunningScene(), nullptr);
     EXPECT_NE(MainLayer(), nullptr);
-    EXPECT_EQ(bridge_.methods, std::vector<std::string>{"CallAppInfo"});
+    EXPECT_EQ(bridge_.methods(), std::vector<std::string>{"CallAppInfo"});
     EXPECT_EQ(fs::file_size(saves_.path() / AppManager::kSaveFileName), AppManager::kRecordSize);
 
     eng::Application::setGLContextAttrs(eng::GLContextAttrs{1, 1, 1, 1, 1, 1});
