@@ -204,7 +204,9 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
 
 void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
-    CGamePlayer::OwnCard* own = players[p & 1].own;
+    CGamePlayer& player = players[p & 1];
+    CGamePlayer::OwnCard* own = player.own;
+    const bool refreshed = player.matches_refresh();
     constexpr int kTagClamp = 1 << 26;
     int keys[10];
     for (int i = 0; i < 10; ++i) {
@@ -235,6 +237,7 @@ void CGameManager::set_arrange_player_own(int p) {
     CGamePlayer::OwnCard before[10];
     for (int i = 0; i < 10; ++i) before[i] = own[i];
     for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
+    player.follow_arrange(refreshed, rank);
 }
 
 bool CGameManager::turn_check_president() const {

@@ -21,6 +21,10 @@ int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int val
     return -1;
 }
 
+// Where a month code counts in the hand's four-bit counters: every kind of empty place counts
+// as one "no card" month, so that such places know how many of them there are.
+constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
+
 template <int N>
 int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
     int count = 0;
@@ -51,6 +55,7 @@ int CGamePlayer::init() {
     for (int& sets : line_sets_) sets = 0;
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     refreshed_plain_ = false;
+    played_since_ = 0;
     return 1;
 }
 
@@ -64,8 +69,43 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
 
 void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     if (place < 0 || place >= 10) return;
+    const bool tracked = refreshed_plain_ &&
+                         refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
+                         matches_refresh();
     own[place] = {TAG_PLAYED, -1, -1, -1};
     own_count -= 1;
+    if (!tracked) return;
+    // The played place is an empty one to the next refresh (its record as written here), and
+    // the rest of its month counts one card less from then on: the hand itself keeps what the
+    // last refresh wrote until the next one.
+    const int code = refreshed_codes_[place];
+    refreshed_[place] = own[place];
+    refreshed_codes_[place] = CGameCard::MONTH_NONE;
+    if (code < CGameCard::MONTH_BONUS) played_since_ += 1ULL << month_count_shift[code];
+}
+
+bool CGamePlayer::matches_refresh() const {
+    // One place is four ints: compared a place at a time.
+    typedef int Lanes __attribute__((vector_size(16)));
+    static_assert(sizeof(OwnCard) == sizeof(Lanes));
+    Lanes diff = {};
+    for (int i = 0; i < 10; ++i) {
+        Lanes now, then;
+        std::memcpy(&now, &own[i], sizeof(now));
+        std::memcpy(&then, &refreshed_[i], sizeof(then));
+        diff |= now ^ then;
+    }
+    return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
+}
+
+void CGamePlayer::follow_arrange(bool wasRefreshed, const int (&rank)[12]) {
+    if (!wasRefreshed) return;
+    int codes[10];
+    for (int i = 0; i < 10; ++i) codes[rank[i]] = refreshed_codes_[i];
+    for (int i = 0; i < 10; ++i) {
+        refreshed_codes_[i] = codes[i];
+        refreshed_[i] = own[i];
+    }
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -86,42 +126,32 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     return set_card_info(isTurn, monthSlot);
 }
 
-namespace {
-
-// Where a month code counts in the hand's four-bit counters: every kind of empty place counts
-// as one "no card" month, so that such places know how many of them there are.
-constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
-
-}  // namespace
-
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     const unsigned generation = deck->get_index_generation();
     {
-        // One place is four ints: compared a place at a time.
-        typedef int Lanes __attribute__((vector_size(16)));
-        static_assert(sizeof(OwnCard) == sizeof(Lanes));
-        Lanes diff = {};
-        for (int i = 0; i < 10; ++i) {
-            Lanes now, then;
-            std::memcpy(&now, &own[i], sizeof(now));
-            std::memcpy(&then, &refreshed_[i], sizeof(then));
-            diff |= now ^ then;
-        }
-        const int changed = diff[0] | diff[1] | diff[2] | diff[3];
-        if (changed == 0 && refreshed_plain_ && refreshed_generation_ == generation) {
-            // Counts and kinds are what they were; only the floor may have moved.
+        if (refreshed_plain_ && refreshed_generation_ == generation && matches_refresh()) {
+            // Counts and kinds are what they were but for the cards played since; the floor
+            // may have moved. A month that lost a card has at most two left (the hand held no
+            // four), so none of it plays as a bomb any more.
+            const uint64_t played = played_since_;
+            played_since_ = 0;
             for (int i = 0; i < 10; ++i) {
                 OwnCard& card = own[i];
                 const int code = refreshed_codes_[i];
+                const int gone = static_cast<int>((played >> month_count_shift[code]) & 15);
+                // Empty places count none; the played one still shows its removal's -1.
+                card.same_month_count = pickIf(code > kBonus, 0, card.same_month_count - gone);
+                card.play_kind = pickIf(gone != 0, 0, card.play_kind);
                 card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-                refreshed_[i].match_slot = card.match_slot;
+                refreshed_[i] = card;
             }
             return -1;
         }
     }
     refreshed_generation_ = generation;
+    played_since_ = 0;
     // Month code of each place and the cards per month, four bits each, kept in a register.
     // Which places hold cards is as random as the game, so the common path looks every answer
     // up in a table instead of branching on it.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through CGameCard only.
@@ -78,14 +79,22 @@ private:
     // The hand refresh with the floor's slots by month code already found (both hands share
     // one floor).
     int set_card_info(bool isTurn, const int (&monthSlot)[16]);
+    // Whether the hand is still exactly what the last refresh wrote.
+    bool matches_refresh() const;
+    // The hand sort moved place i to rank[i]: a refreshed hand stays refreshed.
+    void follow_arrange(bool wasRefreshed, const int (&rank)[12]);
 
     // The hand as the last refresh left it, with its month codes: a hand that nobody touched
     // since (the waiting player's, at every other turn) only needs its floor slots again.
-    // Compared in full, so a hand written directly is refreshed from scratch.
+    // Compared in full, so a hand written directly is refreshed from scratch. A card played
+    // and the sort after it are carried into it as they happen, so the player on turn keeps
+    // it too.
     OwnCard refreshed_[10] = {};
     int refreshed_codes_[10] = {};
     unsigned refreshed_generation_ = 0;
     bool refreshed_plain_ = false;  // no four of a month, so the turn does not matter
+    // Cards played since the last refresh, four bits per month code as in the refresh.
+    uint64_t played_since_ = 0;
 
     // Running counts of the captured lists (cards with a tag >= 0).
     int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
