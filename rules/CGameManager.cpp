@@ -206,7 +206,6 @@ void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer& player = players[p & 1];
     CGamePlayer::OwnCard* own = player.own;
-    const bool refreshed = player.matches_refresh();
     constexpr int kTagClamp = 1 << 26;
     int keys[10];
     for (int i = 0; i < 10; ++i) {
@@ -237,7 +236,7 @@ void CGameManager::set_arrange_player_own(int p) {
     CGamePlayer::OwnCard before[10];
     for (int i = 0; i < 10; ++i) before[i] = own[i];
     for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
-    player.follow_arrange(refreshed, rank);
+    player.follow_arrange(rank);
 }
 
 bool CGameManager::turn_check_president() const {

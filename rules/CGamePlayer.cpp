@@ -24,6 +24,7 @@ int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int val
 // Where a month code counts in the hand's four-bit counters: every kind of empty place counts
 // as one "no card" month, so that such places know how many of them there are.
 constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
+constexpr uint64_t kPlayedAny = 1ULL << 63;  // above every counter
 
 template <int N>
 int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
@@ -69,19 +70,19 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
 
 void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     if (place < 0 || place >= 10) return;
-    const bool tracked = refreshed_plain_ &&
-                         refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
-                         matches_refresh();
     own[place] = {TAG_PLAYED, -1, -1, -1};
     own_count -= 1;
-    if (!tracked) return;
     // The played place is an empty one to the next refresh (its record as written here), and
     // the rest of its month counts one card less from then on: the hand itself keeps what the
-    // last refresh wrote until the next one.
+    // last refresh wrote until the next one. Written into the last refresh whether or not the
+    // hand still matched it: a hand that differed elsewhere still differs, and one that
+    // differed only here was overwritten, so the next refresh decides as it would have.
     const int code = refreshed_codes_[place];
     refreshed_[place] = own[place];
     refreshed_codes_[place] = CGameCard::MONTH_NONE;
-    if (code < CGameCard::MONTH_BONUS) played_since_ += 1ULL << month_count_shift[code];
+    // The top bit says a place was played at all: a bonus card or a dummy changes no month.
+    played_since_ = (played_since_ + pickIf(code < CGameCard::MONTH_BONUS, 1, 0) * (1ULL << month_count_shift[code])) |
+                    kPlayedAny;
 }
 
 bool CGamePlayer::matches_refresh() const {
@@ -98,13 +99,18 @@ bool CGamePlayer::matches_refresh() const {
     return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
 }
 
-void CGamePlayer::follow_arrange(bool wasRefreshed, const int (&rank)[12]) {
-    if (!wasRefreshed) return;
+void CGamePlayer::follow_arrange(const int (&rank)[12]) {
+    // Moved with the hand whether or not it still matched: a permutation keeps places equal
+    // or unequal as they were.
+    OwnCard cards[10];
     int codes[10];
-    for (int i = 0; i < 10; ++i) codes[rank[i]] = refreshed_codes_[i];
     for (int i = 0; i < 10; ++i) {
+        cards[rank[i]] = refreshed_[i];
+        codes[rank[i]] = refreshed_codes_[i];
+    }
+    for (int i = 0; i < 10; ++i) {
+        refreshed_[i] = cards[i];
         refreshed_codes_[i] = codes[i];
-        refreshed_[i] = own[i];
     }
 }
 
@@ -136,6 +142,16 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
             // may have moved. A month that lost a card has at most two left (the hand held no
             // four), so none of it plays as a bomb any more.
             const uint64_t played = played_since_;
+            if (played == 0) {
+                // The waiting player's hand: only the floor may have moved.
+                for (int i = 0; i < 10; ++i) {
+                    OwnCard& card = own[i];
+                    const int code = refreshed_codes_[i];
+                    card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
+                    refreshed_[i].match_slot = card.match_slot;
+                }
+                return -1;
+            }
             played_since_ = 0;
             for (int i = 0; i < 10; ++i) {
                 OwnCard& card = own[i];

@@ -82,7 +82,7 @@ private:
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
     // The hand sort moved place i to rank[i]: a refreshed hand stays refreshed.
-    void follow_arrange(bool wasRefreshed, const int (&rank)[12]);
+    void follow_arrange(const int (&rank)[12]);
 
     // The hand as the last refresh left it, with its month codes: a hand that nobody touched
     // since (the waiting player's, at every other turn) only needs its floor slots again.
@@ -93,7 +93,8 @@ private:
     int refreshed_codes_[10] = {};
     unsigned refreshed_generation_ = 0;
     bool refreshed_plain_ = false;  // no four of a month, so the turn does not matter
-    // Cards played since the last refresh, four bits per month code as in the refresh.
+    // Cards played since the last refresh, four bits per month code as in the refresh, and
+    // the top bit once any place was played.
     uint64_t played_since_ = 0;
 
     // Running counts of the captured lists (cards with a tag >= 0).
