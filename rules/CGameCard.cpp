@@ -20,6 +20,31 @@ void CGameCard::reindex() {
         const int pic = card_pic[tag];
         month_code_[tag + 1] = static_cast<signed char>(pic < 0 ? MONTH_OTHER : (pic < 48 ? pic >> 2 : MONTH_BONUS));
     }
+    index_floor();
+}
+
+void CGameCard::index_floor() {
+    for (unsigned& mask : first_mask_) mask = 0;
+    empty_mask_ = 0;
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        const int tag = badak[slot][0];
+        first_mask_[get_month_code(tag)] |= 1u << slot;
+        if (tag < 0) empty_mask_ |= 1u << slot;
+    }
+}
+
+bool CGameCard::floor_index_matches() const {
+    unsigned rows[16] = {};
+    unsigned empty = 0;
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        const int tag = badak[slot][0];
+        rows[get_month_code(tag)] |= 1u << slot;
+        if (tag < 0) empty |= 1u << slot;
+    }
+    if (empty != empty_mask_) return false;
+    for (int code = 0; code < 16; ++code)
+        if (rows[code] != first_mask_[code]) return false;
+    return true;
 }
 
 CGameCard* CGameCard::GetInstance() {
@@ -29,6 +54,7 @@ CGameCard* CGameCard::GetInstance() {
 
 void CGameCard::init_game() {
     std::memset(badak, -1, sizeof(badak));
+    index_floor();
     for (int& owner : badak_ppuk_owner) owner = -1;
     std::memset(jokbo_info, 0, sizeof(jokbo_info));
     card_cursor = CARD_COUNT - 1;
@@ -91,11 +117,7 @@ int CGameCard::move_card_cursor() { return card_cursor--; }
 int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor); }
 
 
-int CGameCard::get_empty_badak() const {
-    for (int slot = 0; slot < BADAK_SLOTS; ++slot)
-        if (badak[slot][0] < 0) return slot;
-    return -1;
-}
+int CGameCard::get_empty_badak() const { return empty_mask_ ? __builtin_ctz(empty_mask_) : -1; }
 
 int CGameCard::get_empty_badak_array(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return -1;
@@ -108,18 +130,20 @@ int CGameCard::set_tag_to_badak(int tag, int slot) {
     if (slot < 0) {
         const int empty = get_empty_badak();
         if (empty < 0) return -1;
-        badak[empty][0] = tag;
+        set_first(empty, tag);
         return empty;
     }
     const int place = get_empty_badak_array(slot);
     if (place < 0) return -1;
-    badak[slot][place] = tag;
+    if (place == 0) set_first(slot, tag);
+    else badak[slot][place] = tag;
     return place;
 }
 
 int CGameCard::remove_tag_on_badak(int slot, int place) {
     const int tag = badak[slot][place];
-    badak[slot][place] = -1;
+    if (place == 0) set_first(slot, -1);
+    else badak[slot][place] = -1;
     return tag;
 }
 
@@ -157,16 +181,14 @@ bool CGameCard::isClean() const {
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
     const int month = get_month_code(tag);
     if (month >= 12) return -1;
-    // The first slot of the month, else the first empty one: scanned downwards so that the
-    // lowest slot is the one left, with arithmetic choices instead of a branch per slot.
-    int match = -1, empty = -1;
-    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
-        const int first = badak[slot][0];
-        const bool open = slot != exceptSlot;
-        match = pickIf(open & (get_month_code(first) == month), slot, match);
-        empty = pickIf(open & (first < 0), slot, empty);
-    }
-    return match >= 0 ? match : (allowEmpty ? empty : -1);
+    // The lowest slot of the month, else the lowest empty one.
+    const unsigned open = static_cast<unsigned>(exceptSlot) < static_cast<unsigned>(BADAK_SLOTS)
+                              ? ~(1u << exceptSlot)
+                              : ~0u;
+    const unsigned match = first_mask_[month] & open;
+    if (match) return __builtin_ctz(match);
+    const unsigned empty = empty_mask_ & open;
+    return allowEmpty && empty ? __builtin_ctz(empty) : -1;
 }
 
 void CGameCard::get_month_code_slots(int (&slots)[16]) const {
@@ -187,7 +209,7 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
     for (int place = 1; place <= 3; ++place) {
         if (badak[toSlot][place] < 0) {
             badak[toSlot][place] = badak[fromSlot][0];
-            badak[fromSlot][0] = -1;
+            set_first(fromSlot, -1);
             return place;
         }
     }
@@ -196,11 +218,23 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
 
 void CGameCard::set_arrange_badak_blank() {
     // After every turn, over slots emptied at random: chosen by arithmetic, not by branches.
-    for (auto& slot : badak) {
+    unsigned moved = 0;
+    for (int i = 0; i < BADAK_SLOTS; ++i) {
+        int* slot = badak[i];
         const bool move = (slot[0] < 0) & (slot[1] >= 0);
         const int first = slot[0], second = slot[1];
         slot[0] = pickIf(move, second, first);
         slot[1] = pickIf(move, -1, second);
+        moved |= static_cast<unsigned>(move) << i;
+    }
+    // Rarely any slot at all: the slots by month are put right only for those that moved.
+    while (moved) {
+        const int i = __builtin_ctz(moved);
+        moved &= moved - 1;
+        const unsigned bit = 1u << i;
+        for (unsigned& mask : first_mask_) mask &= ~bit;
+        first_mask_[get_month_code(badak[i][0])] |= bit;
+        empty_mask_ &= ~bit;
     }
 }
 

@@ -90,9 +90,12 @@ public:
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 
-    // Month codes by tag, read by the hand refresh and the floor scan: kept in step with
-    // card_pic by the shuffle; code that writes card_pic directly calls this afterwards.
+    // Month codes by tag, read by the hand refresh and the floor scan, and which slots begin
+    // with which month: kept in step with card_pic and badak by the operations here; code that
+    // writes either directly calls this afterwards.
     void reindex();
+    // Whether the slots by month agree with badak, for the invariant checks.
+    bool floor_index_matches() const;
     // Changes at every reindex(), so that what was worked out from the old codes is redone.
     unsigned get_index_generation() const { return index_generation_; }
     // Month code of a tag: 0..11 a month card, 12 a bonus card, 13 an empty or played place,
@@ -115,4 +118,18 @@ private:
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
     signed char month_code_[kCodeRows];
     unsigned index_generation_ = 0;
+    // Slots by the month code of their place 0, a bit per slot (one row holds each slot), and
+    // the slots whose place 0 is empty: the flip's destination without a walk over the floor.
+    unsigned first_mask_[16] = {};
+    unsigned empty_mask_ = 0;
+
+    void index_floor();
+    // Writes place 0 of a slot, keeping the slots by month in step.
+    void set_first(int slot, int tag) {
+        const unsigned bit = 1u << slot;
+        first_mask_[get_month_code(badak[slot][0])] &= ~bit;
+        first_mask_[get_month_code(tag)] |= bit;
+        empty_mask_ = (empty_mask_ & ~bit) | (bit & -static_cast<unsigned>(tag < 0));
+        badak[slot][0] = tag;
+    }
 };
