@@ -33,15 +33,9 @@ inline constexpr int TAG_PLAYED = 1000;
 inline constexpr int BADAK_SLOTS = 12;
 inline constexpr int BADAK_PLACES = 8;
 
-// a when c holds, else b, without a branch: for choices on card data, which no branch
-// predictor can guess. An even chance tells the compiler to use a conditional move.
-inline int pickIf(bool c, int a, int b) {
-#if defined(__GNUC__)
-    return __builtin_expect_with_probability(c, true, 0.5) ? a : b;
-#else
-    return b ^ ((a ^ b) & -static_cast<int>(c));
-#endif
-}
+// a when c holds, else b, by arithmetic: for choices on card data, which no branch predictor
+// can guess.
+inline int pickIf(bool c, int a, int b) { return b ^ ((a ^ b) & -static_cast<int>(c)); }
 
 inline bool isBonusPic(int pic) { return static_cast<unsigned>(pic - 48) < 3u; }
 inline bool isMonthPic(int pic) { return pic >= 0 && pic < 48; }
