@@ -217,24 +217,14 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
 }
 
 void CGameCard::set_arrange_badak_blank() {
-    // After every turn, over slots emptied at random: chosen by arithmetic, not by branches.
-    unsigned moved = 0;
-    for (int i = 0; i < BADAK_SLOTS; ++i) {
+    // Only a slot whose first place is empty can close up, and those are known: the second
+    // place of each is looked at, and it is rarely taken (a capture that left one of two).
+    for (unsigned open = empty_mask_; open; open &= open - 1) {
+        const int i = __builtin_ctz(open);
         int* slot = badak[i];
-        const bool move = (slot[0] < 0) & (slot[1] >= 0);
-        const int first = slot[0], second = slot[1];
-        slot[0] = pickIf(move, second, first);
-        slot[1] = pickIf(move, -1, second);
-        moved |= static_cast<unsigned>(move) << i;
-    }
-    // Rarely any slot at all: the slots by month are put right only for those that moved.
-    while (moved) {
-        const int i = __builtin_ctz(moved);
-        moved &= moved - 1;
-        const unsigned bit = 1u << i;
-        for (unsigned& mask : first_mask_) mask &= ~bit;
-        first_mask_[get_month_code(badak[i][0])] |= bit;
-        empty_mask_ &= ~bit;
+        if (slot[1] < 0) continue;
+        set_first(i, slot[1]);
+        slot[1] = -1;
     }
 }
 
