@@ -1,24 +1,23 @@
 #include "platform/PlatformBridge.h"
 
+void PlatformBridge::CallVoid(const char*, const char*, const char*, std::span<const JavaArg>) {}
+
+int PlatformBridge::CallInt(const char*, const char*, const char*, std::span<const JavaArg>) {
+    return 0;
+}
+
+bool PlatformBridge::CallBool(const char*, const char*, const char*, std::span<const JavaArg>) {
+    return false;
+}
+
+std::string PlatformBridge::CallString(const char*, const char*, const char*,
+                                       std::span<const JavaArg>) {
+    return {};
+}
+
 namespace {
 
-// Answers like a Java part whose every method is missing.
-class NullBridge final : public PlatformBridge {
-public:
-    void CallVoid(const char*, const char*, const char*, std::span<const JavaArg>) override {}
-    int CallInt(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return 0;
-    }
-    bool CallBool(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return false;
-    }
-    std::string CallString(const char*, const char*, const char*,
-                           std::span<const JavaArg>) override {
-        return {};
-    }
-};
-
-NullBridge nullBridge;
+PlatformBridge nullBridge;
 PlatformBridge* installed = &nullBridge;
 
 }  // namespace

@@ -18,14 +18,16 @@ class PlatformBridge {
 public:
     virtual ~PlatformBridge() = default;
 
+    // Unless a bridge says otherwise it answers like a Java part whose every method is
+    // missing: a void call does nothing, the others give 0, false and "".
     virtual void CallVoid(const char* cls, const char* method, const char* sig,
-                          std::span<const JavaArg> args) = 0;
+                          std::span<const JavaArg> args);
     virtual int CallInt(const char* cls, const char* method, const char* sig,
-                        std::span<const JavaArg> args) = 0;
+                        std::span<const JavaArg> args);
     virtual bool CallBool(const char* cls, const char* method, const char* sig,
-                          std::span<const JavaArg> args) = 0;
+                          std::span<const JavaArg> args);
     virtual std::string CallString(const char* cls, const char* method, const char* sig,
-                                   std::span<const JavaArg> args) = 0;
+                                   std::span<const JavaArg> args);
 
     // The bridge in use; never null.
     static PlatformBridge& Current();

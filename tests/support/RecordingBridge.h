@@ -1,6 +1,6 @@
 #pragma once
-// A stand-in for the Java part that records every void call with its numeric arguments and
-// answers everything else like a Java part whose methods are missing.
+// A stand-in for the Java part that records every void call with its numeric arguments; the
+// other calls answer as the seam does by default, like a Java part whose methods are missing.
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -24,16 +24,6 @@ public:
         Call call{method, {}};
         for (const auto& a : args) call.numbers.push_back(a.number);
         calls.push_back(call);
-    }
-    int CallInt(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return 0;
-    }
-    bool CallBool(const char*, const char*, const char*, std::span<const JavaArg>) override {
-        return false;
-    }
-    std::string CallString(const char*, const char*, const char*,
-                           std::span<const JavaArg>) override {
-        return "";
     }
 
     int count(const std::string& method) const {
