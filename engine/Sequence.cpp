@@ -2,11 +2,6 @@
 
 namespace eng {
 
-Sequence::Sequence(std::vector<std::unique_ptr<Action>> actions) : actions_(std::move(actions)) {
-    std::erase_if(actions_, [](const std::unique_ptr<Action>& a) { return !a; });
-    for (auto& a : actions_) a->setOwner(this);
-}
-
 void Sequence::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     current_ = 0;

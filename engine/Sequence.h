@@ -2,19 +2,17 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Action.h"
+#include "engine/ActionGroup.h"
 
 // Runs its actions one after another. The time left over by one goes to the next in the
 // same step, and instant actions run as soon as their turn comes.
 namespace eng {
 
-class Sequence : public Action {
+class Sequence : public ActionGroup {
 public:
-    explicit Sequence(std::vector<std::unique_ptr<Action>> actions);
+    using ActionGroup::ActionGroup;
     template <class... A> static std::unique_ptr<Sequence> create(std::unique_ptr<A>... actions) {
-        std::vector<std::unique_ptr<Action>> v;
-        (v.push_back(std::move(actions)), ...);
-        return std::make_unique<Sequence>(std::move(v));
+        return std::make_unique<Sequence>(list(std::move(actions)...));
     }
     static std::unique_ptr<Sequence> create(std::vector<std::unique_ptr<Action>> actions) {
         return std::make_unique<Sequence>(std::move(actions));
@@ -25,7 +23,6 @@ public:
     double getDuration() const override;
 
 private:
-    std::vector<std::unique_ptr<Action>> actions_;
     size_t current_ = 0;
 };
 

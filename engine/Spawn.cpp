@@ -4,11 +4,6 @@
 
 namespace eng {
 
-Spawn::Spawn(std::vector<std::unique_ptr<Action>> actions) : actions_(std::move(actions)) {
-    std::erase_if(actions_, [](const std::unique_ptr<Action>& a) { return !a; });
-    for (auto& a : actions_) a->setOwner(this);
-}
-
 void Spawn::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;

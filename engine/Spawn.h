@@ -2,18 +2,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Action.h"
+#include "engine/ActionGroup.h"
 
 // Runs its actions together; it ends when the longest has ended.
 namespace eng {
 
-class Spawn : public Action {
+class Spawn : public ActionGroup {
 public:
-    explicit Spawn(std::vector<std::unique_ptr<Action>> actions);
+    using ActionGroup::ActionGroup;
     template <class... A> static std::unique_ptr<Spawn> create(std::unique_ptr<A>... actions) {
-        std::vector<std::unique_ptr<Action>> v;
-        (v.push_back(std::move(actions)), ...);
-        return std::make_unique<Spawn>(std::move(v));
+        return std::make_unique<Spawn>(list(std::move(actions)...));
     }
     static std::unique_ptr<Spawn> create(std::vector<std::unique_ptr<Action>> actions) {
         return std::make_unique<Spawn>(std::move(actions));
@@ -24,7 +22,6 @@ public:
     double getDuration() const override;
 
 private:
-    std::vector<std::unique_ptr<Action>> actions_;
     double elapsed_ = 0;
 };
 
