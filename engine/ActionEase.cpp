@@ -6,10 +6,8 @@
 namespace eng {
 
 ActionEase::ActionEase(std::unique_ptr<Action> inner, float rate)
-    : rate_(rate > 0 ? rate : 1), inner_(std::move(inner)),
-      duration_(inner_ ? std::max(0.0, inner_->getDuration()) : 0) {
-    if (inner_) inner_->setOwner(this);
-}
+    : ActionWrapper(std::move(inner)), rate_(rate > 0 ? rate : 1),
+      duration_(inner_ ? std::max(0.0, inner_->getDuration()) : 0) {}
 
 void ActionEase::startWithTarget(Node* target) {
     Action::startWithTarget(target);

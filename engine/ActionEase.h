@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/Action.h"
+#include "engine/ActionWrapper.h"
 
 // Easing: the inner action's clock is bent by a curve of the given rate. Ease in starts slow
 // (t^rate), ease out ends slow (t^(1/rate)), ease in-out is slow at both ends (the in curve
@@ -9,7 +9,7 @@
 // composites included; its own instant steps happen at their bent times.
 namespace eng {
 
-class ActionEase : public Action {
+class ActionEase : public ActionWrapper {
 public:
     ActionEase(std::unique_ptr<Action> inner, float rate);
     void startWithTarget(Node* target) override;
@@ -23,7 +23,6 @@ protected:
     float rate_;
 
 private:
-    std::unique_ptr<Action> inner_;
     double duration_;
     double elapsed_ = 0, innerTime_ = 0;
 };

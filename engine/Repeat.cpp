@@ -2,9 +2,8 @@
 
 namespace eng {
 
-Repeat::Repeat(std::unique_ptr<Action> inner, int times) : inner_(std::move(inner)), times_(times) {
-    if (inner_) inner_->setOwner(this);
-}
+Repeat::Repeat(std::unique_ptr<Action> inner, int times)
+    : ActionWrapper(std::move(inner)), times_(times) {}
 
 void Repeat::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -41,9 +40,7 @@ double Repeat::getDuration() const {
     return d < 0 ? -1 : d * times_;
 }
 
-RepeatForever::RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(inner)) {
-    if (inner_) inner_->setOwner(this);
-}
+RepeatForever::RepeatForever(std::unique_ptr<Action> inner) : ActionWrapper(std::move(inner)) {}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);

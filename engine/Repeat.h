@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/Action.h"
+#include "engine/ActionWrapper.h"
 
 // Repeat runs an action a number of times, RepeatForever until it is stopped. Each round
 // restarts the inner action from its beginning.
 namespace eng {
 
-class Repeat : public Action {
+class Repeat : public ActionWrapper {
 public:
     Repeat(std::unique_ptr<Action> inner, int times);
     static std::unique_ptr<Repeat> create(std::unique_ptr<Action> inner, int times) {
@@ -19,12 +19,11 @@ public:
     double getDuration() const override;
 
 private:
-    std::unique_ptr<Action> inner_;
     int times_;
     int doneRounds_ = 0;
 };
 
-class RepeatForever : public Action {
+class RepeatForever : public ActionWrapper {
 public:
     explicit RepeatForever(std::unique_ptr<Action> inner);
     static std::unique_ptr<RepeatForever> create(std::unique_ptr<Action> inner) {
@@ -34,9 +33,6 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override { return -1; }
-
-private:
-    std::unique_ptr<Action> inner_;
 };
 
 }  // namespace eng

@@ -2,9 +2,8 @@
 
 namespace eng {
 
-Speed::Speed(std::unique_ptr<Action> inner, float speed) : inner_(std::move(inner)), speed_(speed) {
-    if (inner_) inner_->setOwner(this);
-}
+Speed::Speed(std::unique_ptr<Action> inner, float speed)
+    : ActionWrapper(std::move(inner)), speed_(speed) {}
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);

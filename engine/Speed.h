@@ -1,13 +1,13 @@
 #pragma once
 #include <memory>
 
-#include "engine/Action.h"
+#include "engine/ActionWrapper.h"
 
 // Runs an action faster (speed > 1) or slower (speed < 1): each step hands the inner
 // action dt * speed, so a [delay d, call] inside calls after d / speed seconds.
 namespace eng {
 
-class Speed : public Action {
+class Speed : public ActionWrapper {
 public:
     Speed(std::unique_ptr<Action> inner, float speed);
     static std::unique_ptr<Speed> create(std::unique_ptr<Action> inner, float speed) {
@@ -22,7 +22,6 @@ public:
     Action* getInnerAction() const { return inner_.get(); }
 
 private:
-    std::unique_ptr<Action> inner_;
     float speed_;
 };
 
