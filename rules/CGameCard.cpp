@@ -23,13 +23,45 @@ void CGameCard::reindex() {
     index_floor();
 }
 
+namespace {
+
+// Places of a slot that hold a card, and of those the bonus cards, a bit per place.
+struct SlotBits {
+    unsigned filled = 0, bonus = 0;
+};
+
+SlotBits slotBits(const CGameCard& deck, int slot) {
+    SlotBits bits;
+    for (int place = 0; place < BADAK_PLACES; ++place) {
+        const int tag = deck.badak[slot][place];
+        if (tag >= 0) bits.filled |= 1u << place;
+        if (deck.get_month_code(tag) == CGameCard::MONTH_BONUS) bits.bonus |= 1u << place;
+    }
+    return bits;
+}
+
+}  // namespace
+
 void CGameCard::index_floor() {
     for (unsigned& mask : first_mask_) mask = 0;
+    // Every game reindexes its new deck over an empty floor: that needs no walk over the places.
+    int every = -1;
+    for (const auto& places : badak)
+        for (int tag : places) every &= tag;
+    if (every == -1) {
+        first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
+        std::memset(filled_, 0, sizeof(filled_));
+        std::memset(bonus_, 0, sizeof(bonus_));
+        return;
+    }
     empty_mask_ = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         const int tag = badak[slot][0];
         first_mask_[get_month_code(tag)] |= 1u << slot;
         if (tag < 0) empty_mask_ |= 1u << slot;
+        const SlotBits bits = slotBits(*this, slot);
+        filled_[slot] = static_cast<unsigned char>(bits.filled);
+        bonus_[slot] = static_cast<unsigned char>(bits.bonus);
     }
 }
 
@@ -40,6 +72,8 @@ bool CGameCard::floor_index_matches() const {
         const int tag = badak[slot][0];
         rows[get_month_code(tag)] |= 1u << slot;
         if (tag < 0) empty |= 1u << slot;
+        const SlotBits bits = slotBits(*this, slot);
+        if (bits.filled != filled_[slot] || bits.bonus != bonus_[slot]) return false;
     }
     if (empty != empty_mask_) return false;
     for (int code = 0; code < 16; ++code)
@@ -120,10 +154,17 @@ int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor);
 int CGameCard::get_empty_badak() const { return empty_mask_ ? __builtin_ctz(empty_mask_) : -1; }
 
 int CGameCard::get_empty_badak_array(int slot) const {
+    // Reads the places themselves, not what the writers know: a test rig fills the floor
+    // place by place through this before its reindex(). The places taken before the first
+    // free one, counted without a branch per place.
     if (slot < 0 || slot >= BADAK_SLOTS) return -1;
-    for (int place = 0; place < BADAK_PLACES; ++place)
-        if (badak[slot][place] < 0) return place;
-    return -1;
+    int taken = 0;
+    bool run = true;
+    for (int place = 0; place < BADAK_PLACES; ++place) {
+        run = run && badak[slot][place] >= 0;
+        taken += run;
+    }
+    return taken < BADAK_PLACES ? taken : -1;
 }
 
 int CGameCard::set_tag_to_badak(int tag, int slot) {
@@ -133,49 +174,52 @@ int CGameCard::set_tag_to_badak(int tag, int slot) {
         set_first(empty, tag);
         return empty;
     }
-    const int place = get_empty_badak_array(slot);
+    const int place = free_place(slot);
     if (place < 0) return -1;
     if (place == 0) set_first(slot, tag);
-    else badak[slot][place] = tag;
+    else set_place(slot, place, tag);
     return place;
 }
 
 int CGameCard::remove_tag_on_badak(int slot, int place) {
     const int tag = badak[slot][place];
     if (place == 0) set_first(slot, -1);
-    else badak[slot][place] = -1;
+    else set_place(slot, place, -1);
     return tag;
 }
 
-// The counts below run on every play over places filled at random: sums of comparisons
-// rather than a branch per place.
+int CGameCard::take_badak_slot(int slot, int (&tags)[BADAK_PLACES]) {
+    // Every place is copied and the free ones are written over, so that how many cards the
+    // slot held (as random as the game) decides no branch.
+    int count = 0;
+    for (int place = BADAK_PLACES - 1; place >= 0; --place) {
+        const int tag = badak[slot][place];
+        tags[count] = tag;
+        count += tag >= 0;
+    }
+    set_first(slot, -1);
+    for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
+    filled_[slot] = bonus_[slot] = 0;
+    return count;
+}
+
 int CGameCard::get_count_badak_pos_card(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
-    int count = 0;
-    for (int place = 0; place < BADAK_PLACES; ++place) count += badak[slot][place] >= 0;
-    return count;
+    return __builtin_popcount(filled_[slot]);
 }
 
 int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
-    int count = 0;
-    for (int place = 0; place < BADAK_PLACES; ++place) {
-        const int tag = badak[slot][place];
-        count += (tag >= 0) & (get_month_code(tag) != MONTH_BONUS);
-    }
-    return count;
+    return __builtin_popcount(static_cast<unsigned>(filled_[slot] & ~bonus_[slot]));
 }
 
 bool CGameCard::isClean() const {
-    // Asked right after the captures wrote the floor: reading the places back one by one
-    // waits for nothing, and the first slot that holds a card (usually among the first few,
-    // and its card at place 0 or 1) ends the search.
-    for (const auto& slot : badak)
-        if (slot[0] >= 0 || slot[1] >= 0) return false;
-    for (const auto& slot : badak)
-        for (int tag : slot)
-            if (tag >= 0) return false;
-    return true;
+    uint64_t low;
+    uint32_t high;
+    static_assert(sizeof(filled_) == sizeof(low) + sizeof(high));
+    std::memcpy(&low, filled_, sizeof(low));
+    std::memcpy(&high, filled_ + sizeof(low), sizeof(high));
+    return (low | high) == 0;
 }
 
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
@@ -206,14 +250,13 @@ void CGameCard::get_month_slots(int (&slots)[12]) const {
 }
 
 int CGameCard::move_badak_card(int toSlot, int fromSlot) {
-    for (int place = 1; place <= 3; ++place) {
-        if (badak[toSlot][place] < 0) {
-            badak[toSlot][place] = badak[fromSlot][0];
-            set_first(fromSlot, -1);
-            return place;
-        }
-    }
-    return -1;
+    // Only places 1..3 take a gathered card.
+    const unsigned free = ~static_cast<unsigned>(filled_[toSlot]) & 0b1110u;
+    if (!free) return -1;
+    const int place = __builtin_ctz(free);
+    set_place(toSlot, place, badak[fromSlot][0]);
+    set_first(fromSlot, -1);
+    return place;
 }
 
 void CGameCard::set_arrange_badak_blank() {
@@ -224,7 +267,7 @@ void CGameCard::set_arrange_badak_blank() {
         int* slot = badak[i];
         if (slot[1] < 0) continue;
         set_first(i, slot[1]);
-        slot[1] = -1;
+        set_place(i, 1, -1);
     }
 }
 

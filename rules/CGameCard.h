@@ -87,6 +87,9 @@ public:
     // The same by month code: rows 0..11 as above, row 12 (bonus cards) -1, rows 13..15
     // whatever the scan left there. Filled in place, for the hand refresh to read directly.
     void get_month_code_slots(int (&slots)[16]) const;
+    // Takes every card of a slot off the floor into tags, highest place first; returns how
+    // many there were.
+    int take_badak_slot(int slot, int (&tags)[BADAK_PLACES]);
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 
@@ -123,13 +126,34 @@ private:
     unsigned first_mask_[16] = {};
     unsigned empty_mask_ = 0;
 
+    // ---- what each slot holds, kept by the floor writers through set_place ----
+    // Places holding a card, a bit per place, and of those the bonus cards: counts, free
+    // places and a slot's cards without a walk over its eight places, and whether the floor
+    // is clean from twelve bytes. Rebuilt by index_floor.
+    unsigned char filled_[BADAK_SLOTS] = {};
+    unsigned char bonus_[BADAK_SLOTS] = {};
+
     void index_floor();
-    // Writes place 0 of a slot, keeping the slots by month in step.
+    // The lowest free place of a slot as the writers know it, -1 when all eight are taken.
+    int free_place(int slot) const {
+        const unsigned free = ~static_cast<unsigned>(filled_[slot]) & 0xFFu;
+        return free ? __builtin_ctz(free) : -1;
+    }
+    // Writes one place of a slot, keeping what the slot holds in step.
+    void set_place(int slot, int place, int tag) {
+        const unsigned bit = 1u << place;
+        const unsigned card = bit & -static_cast<unsigned>(tag >= 0);
+        const unsigned bonus = bit & -static_cast<unsigned>(get_month_code(tag) == MONTH_BONUS);
+        filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
+        bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
+        badak[slot][place] = tag;
+    }
+    // Writes place 0 of a slot, keeping the slots by month in step as well.
     void set_first(int slot, int tag) {
         const unsigned bit = 1u << slot;
         first_mask_[get_month_code(badak[slot][0])] &= ~bit;
         first_mask_[get_month_code(tag)] |= bit;
         empty_mask_ = (empty_mask_ & ~bit) | (bit & -static_cast<unsigned>(tag < 0));
-        badak[slot][0] = tag;
+        set_place(slot, 0, tag);
     }
 };

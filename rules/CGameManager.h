@@ -204,9 +204,17 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // Appends to get_list[which] at its first free entries, dropping what does not fit.
+    void addToList(int which, const int* tags, int count);
     void handResultToApp();
     static int getCaptureSound(bool good);
 
     CGamePlayer players[2];
     CGameCard* card;
+
+    // ---- turn caches ----
+    // Per get_list row, an entry at or below its first free one: every entry under it is
+    // taken. Reset with the lists by reset_turn, lowered by setPopResultCardSelect when it
+    // frees entry 0; addToList moves it on and notices a list emptied in place.
+    int get_free_[2] = {};
 };

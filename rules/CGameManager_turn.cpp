@@ -7,22 +7,29 @@ namespace {
 
 bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
 
-void addToList(int (&list)[8], int tag) {
-    for (int& entry : list) {
-        if (entry == -1) {
-            entry = tag;
-            return;
-        }
-    }
-    NuriLog("rules: capture list full, card %d dropped", tag);
-}
-
 }  // namespace
+
+void CGameManager::addToList(int which, const int* tags, int count) {
+    int (&list)[8] = get_list[which];
+    int free = get_free_[which];
+    // The captures empty the lists in place: then the first free entry lies below the one known.
+    if (free > 0 && list[free - 1] == -1) free = 0;
+    for (int i = 0; i < count; ++i) {
+        while (free < 8 && list[free] != -1) ++free;
+        if (free == 8) {
+            NuriLog("rules: capture list full, card %d dropped", tags[i]);
+            continue;
+        }
+        list[free++] = tags[i];
+    }
+    get_free_[which] = free;
+}
 
 void CGameManager::reset_turn() {
     for (auto& played : play_cards) played = {-1, -1};
     for (auto& list : get_list)
         for (int& entry : list) entry = -1;
+    get_free_[0] = get_free_[1] = 0;
     play_slot = back_slot = back_tag = -1;
     play_slot_count = back_slot_count = steal_count = 0;
     is_bomb = take_four = event_flag = false;
@@ -205,7 +212,7 @@ int CGameManager::set_play_result(bool isLast) {
             play_result_to_get(which, slot, -1);
         } else if (n == 2) {
             if (which == 0 && is_bomb) play_result_to_get(which, slot, -1);
-            else addToList(get_list[which], GET_CHOICE_MARK);
+            else addToList(which, &GET_CHOICE_MARK, 1);
         } else {
             if (!isLast) {
                 steal_count += 1;
@@ -247,29 +254,40 @@ void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) {
     }
     for (const auto& played : play_cards) {
         if (played.tag < 0 || played.tag >= CARD_COUNT) continue;
-        if (!withBonus && card->isBonusCard(played.tag)) addToList(get_list[0], played.tag);
+        if (!withBonus && card->isBonusCard(played.tag)) addToList(0, &played.tag, 1);
         else card->set_tag_to_badak(played.tag, slot);
     }
 }
 
 void CGameManager::play_result_to_get(int which, int slot, int place) {
-    int (&list)[8] = get_list[which != 0 ? 1 : 0];
+    which = which != 0;
+    // The cards taken, in the order they join the list: the played cards last one first (or
+    // the flipped card), then the floor's from its highest place down.
+    int taken[8 + BADAK_PLACES];
+    int count = 0;
     if (which == 0) {
-        for (int i = 7; i >= 0; --i)
-            if (play_cards[i].tag >= 0 && play_cards[i].tag < CARD_COUNT) addToList(list, play_cards[i].tag);
-    } else if (back_tag >= 0) {
-        addToList(list, back_tag);
+        for (int i = 7; i >= 0; --i) {
+            const int tag = play_cards[i].tag;
+            taken[count] = tag;
+            count += static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        }
+    } else {
+        taken[0] = back_tag;
+        count = back_tag >= 0;
     }
-    if (slot < 0 || slot >= BADAK_SLOTS) return;
-    if (place >= 0) {
-        const int tag = card->remove_tag_on_badak(slot, place);
-        if (tag >= 0) addToList(list, tag);
-        return;
+    if (slot >= 0 && slot < BADAK_SLOTS) {
+        if (place >= 0) {
+            const int tag = card->remove_tag_on_badak(slot, place);
+            taken[count] = tag;
+            count += tag >= 0;
+        } else {
+            int floor[BADAK_PLACES];
+            const int n = card->take_badak_slot(slot, floor);
+            for (int i = 0; i < n; ++i) taken[count + i] = floor[i];
+            count += n;
+        }
     }
-    for (int i = BADAK_PLACES - 1; i >= 0; --i) {
-        const int tag = card->remove_tag_on_badak(slot, i);
-        if (tag >= 0) addToList(list, tag);
-    }
+    addToList(which, taken, count);
 }
 
 int CGameManager::game_play_result_popup(int* which) {
@@ -309,6 +327,7 @@ void CGameManager::setPopResultCardSelect(int place) {
     for (int which = 0; which < 2; ++which) {
         if (get_list[which][0] != GET_CHOICE_MARK) continue;
         get_list[which][0] = -1;
+        get_free_[which] = 0;
         const int slot = which == 0 ? play_slot : back_slot;
         // A choice between two cards always leaves two on the floor; never take an empty place.
         if (card->get_tag_on_badak(slot, place) < 0) place ^= 1;
