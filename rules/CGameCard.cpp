@@ -1,8 +1,5 @@
 #include "rules/CGameCard.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "app/Clock.h"
 #include "rules/Random.h"
 
@@ -188,7 +185,7 @@ int CGameCard::remove_tag_on_badak(int slot, int place) {
     return tag;
 }
 
-int CGameCard::take_badak_slot(int slot, int (&tags)[BADAK_PLACES]) {
+int CGameCard::take_badak_slot(int slot, int* tags) {
     // Every place is copied and the free ones are written over, so that how many cards the
     // slot held (as random as the game) decides no branch.
     int count = 0;
@@ -203,14 +200,28 @@ int CGameCard::take_badak_slot(int slot, int (&tags)[BADAK_PLACES]) {
     return count;
 }
 
+namespace {
+
+// How many places of a slot a byte of place bits stands for: without a popcount instruction
+// in the portable build, __builtin_popcount is a library call.
+constexpr auto places_in_bits = [] {
+    struct Table {
+        signed char n[256];
+    } t{};
+    for (int bits = 1; bits < 256; ++bits) t.n[bits] = static_cast<signed char>(t.n[bits >> 1] + (bits & 1));
+    return t;
+}();
+
+}  // namespace
+
 int CGameCard::get_count_badak_pos_card(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
-    return __builtin_popcount(filled_[slot]);
+    return places_in_bits.n[filled_[slot]];
 }
 
 int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
-    return __builtin_popcount(static_cast<unsigned>(filled_[slot] & ~bonus_[slot]));
+    return places_in_bits.n[filled_[slot] & ~bonus_[slot]];
 }
 
 bool CGameCard::isClean() const {
@@ -229,10 +240,13 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
     const unsigned open = static_cast<unsigned>(exceptSlot) < static_cast<unsigned>(BADAK_SLOTS)
                               ? ~(1u << exceptSlot)
                               : ~0u;
+    // Both by masks rather than branches, which the random floor would mispredict; the
+    // sentinel bit above the slots stands for none.
     const unsigned match = first_mask_[month] & open;
-    if (match) return __builtin_ctz(match);
-    const unsigned empty = empty_mask_ & open;
-    return allowEmpty && empty ? __builtin_ctz(empty) : -1;
+    const unsigned empty = empty_mask_ & open & -static_cast<unsigned>(allowEmpty && match == 0);
+    constexpr unsigned kNone = 1u << 31;
+    const int slot = __builtin_ctz(match | empty | kNone);
+    return slot == 31 ? -1 : slot;
 }
 
 void CGameCard::get_month_code_slots(int (&slots)[16]) const {
@@ -260,13 +274,11 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
 }
 
 void CGameCard::set_arrange_badak_blank() {
-    // Only a slot whose first place is empty can close up, and those are known: the second
-    // place of each is looked at, and it is rarely taken (a capture that left one of two).
-    for (unsigned open = empty_mask_; open; open &= open - 1) {
+    // Only a slot with its first place empty and its second taken closes up (a capture that
+    // left one of two), and which those are is known without a look at the floor.
+    for (unsigned open = empty_mask_ & slots_holding(1); open; open &= open - 1) {
         const int i = __builtin_ctz(open);
-        int* slot = badak[i];
-        if (slot[1] < 0) continue;
-        set_first(i, slot[1]);
+        set_first(i, badak[i][1]);
         set_place(i, 1, -1);
     }
 }

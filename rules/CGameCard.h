@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 
 // Card kinds of card_kind_table.
 enum CardKindCode { KIND_KWANG = 0, KIND_TEN = 1, KIND_LINE = 2, KIND_PI = 3 };
@@ -87,9 +89,9 @@ public:
     // The same by month code: rows 0..11 as above, row 12 (bonus cards) -1, rows 13..15
     // whatever the scan left there. Filled in place, for the hand refresh to read directly.
     void get_month_code_slots(int (&slots)[16]) const;
-    // Takes every card of a slot off the floor into tags, highest place first; returns how
-    // many there were.
-    int take_badak_slot(int slot, int (&tags)[BADAK_PLACES]);
+    // Takes every card of a slot off the floor into tags (room for eight), highest place
+    // first; returns how many there were.
+    int take_badak_slot(int slot, int* tags);
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 
@@ -97,7 +99,10 @@ public:
     // with which month: kept in step with card_pic and badak by the operations here; code that
     // writes either directly calls this afterwards.
     void reindex();
-    // Whether the slots by month agree with badak, for the invariant checks.
+    // The slots whose place 0 holds a card of the month code, a bit per slot.
+    unsigned get_month_slot_mask(int code) const { return first_mask_[code & 15]; }
+    // Whether the slots by month and what each slot holds agree with badak, for the
+    // invariant checks.
     bool floor_index_matches() const;
     // Changes at every reindex(), so that what was worked out from the old codes is redone.
     unsigned get_index_generation() const { return index_generation_; }
@@ -139,21 +144,38 @@ private:
         const unsigned free = ~static_cast<unsigned>(filled_[slot]) & 0xFFu;
         return free ? __builtin_ctz(free) : -1;
     }
-    // Writes one place of a slot, keeping what the slot holds in step.
-    void set_place(int slot, int place, int tag) {
+    // The slots whose given place holds a card, a bit per slot: bit 0 of each byte of
+    // filled_ gathered into one byte by a multiplication.
+    unsigned slots_holding(int place) const {
+        constexpr uint64_t kLowBits = 0x0101010101010101ULL;
+        constexpr uint64_t kGather = 0x0102040810204080ULL;
+        uint64_t low;
+        uint32_t high;
+        static_assert(sizeof(filled_) == sizeof(low) + sizeof(high));
+        std::memcpy(&low, filled_, sizeof(low));
+        std::memcpy(&high, filled_ + sizeof(low), sizeof(high));
+        const uint64_t first = ((low >> place) & kLowBits) * kGather >> 56;
+        const uint64_t last = ((static_cast<uint64_t>(high) >> place) & kLowBits) * kGather >> 56;
+        return static_cast<unsigned>(first | last << 8);
+    }
+    // Writes one place of a slot, keeping what the slot holds in step; code is the tag's
+    // month code.
+    void set_place(int slot, int place, int tag, int code) {
         const unsigned bit = 1u << place;
         const unsigned card = bit & -static_cast<unsigned>(tag >= 0);
-        const unsigned bonus = bit & -static_cast<unsigned>(get_month_code(tag) == MONTH_BONUS);
+        const unsigned bonus = bit & -static_cast<unsigned>(code == MONTH_BONUS);
         filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
         bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
         badak[slot][place] = tag;
     }
+    void set_place(int slot, int place, int tag) { set_place(slot, place, tag, get_month_code(tag)); }
     // Writes place 0 of a slot, keeping the slots by month in step as well.
     void set_first(int slot, int tag) {
         const unsigned bit = 1u << slot;
+        const int code = get_month_code(tag);
         first_mask_[get_month_code(badak[slot][0])] &= ~bit;
-        first_mask_[get_month_code(tag)] |= bit;
+        first_mask_[code] |= bit;
         empty_mask_ = (empty_mask_ & ~bit) | (bit & -static_cast<unsigned>(tag < 0));
-        set_place(slot, 0, tag);
+        set_place(slot, 0, tag, code);
     }
 };

@@ -183,11 +183,12 @@ CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
 int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
     int count = 0;
     for (int i = 0; i < BADAK_SLOTS - 1; ++i) {
-        const int pic = card->get_pic_on_badak(i, 0);
-        if (!isMonthPic(pic)) continue;
-        for (int j = i + 1; j < BADAK_SLOTS; ++j) {
-            const int other = card->get_pic_on_badak(j, 0);
-            if (!isMonthPic(other) || other / 4 != pic / 4) continue;
+        const int month = card->get_month_code(card->badak[i][0]);
+        if (month >= 12) continue;
+        // The later slots that begin with the same month; a card that found no room stays
+        // and gathers the ones after it when its own slot comes.
+        for (unsigned later = card->get_month_slot_mask(month) & (~0u << (i + 1)); later; later &= later - 1) {
+            const int j = __builtin_ctz(later);
             const int tag = card->badak[j][0];
             const int place = card->move_badak_card(i, j);
             if (place >= 0 && moves && count < capacity) moves[count++] = {tag, i, place};

@@ -217,4 +217,8 @@ private:
     // taken. Reset with the lists by reset_turn, lowered by setPopResultCardSelect when it
     // frees entry 0; addToList moves it on and notices a list emptied in place.
     int get_free_[2] = {};
+    // Per get_list row, the entry where addToList last put the September cup (0 until then):
+    // the cup question looks there only, and finds nothing once the captures emptied the
+    // list. Reset by reset_turn.
+    int cup_entry_[2] = {};
 };

@@ -20,6 +20,7 @@ void CGameManager::addToList(int which, const int* tags, int count) {
             NuriLog("rules: capture list full, card %d dropped", tags[i]);
             continue;
         }
+        cup_entry_[which] = pickIf(card->get_pic_by_tag(tags[i]) == PIC_CUP, free, cup_entry_[which]);
         list[free++] = tags[i];
     }
     get_free_[which] = free;
@@ -30,6 +31,7 @@ void CGameManager::reset_turn() {
     for (auto& list : get_list)
         for (int& entry : list) entry = -1;
     get_free_[0] = get_free_[1] = 0;
+    cup_entry_[0] = cup_entry_[1] = 0;
     play_slot = back_slot = back_tag = -1;
     play_slot_count = back_slot_count = steal_count = 0;
     is_bomb = take_four = event_flag = false;
@@ -81,7 +83,8 @@ int CGameManager::play_card(int place) {
     processPlayCard(place);
     CGamePlayer& player = players[turn];
     int played = 0;
-    for (int i = 0; i < 8; ++i) {
+    // processPlayCard fills the first three entries at most; the flip's bonus cards come later.
+    for (int i = 0; i < 3; ++i) {
         const PlayCard entry = play_cards[i];
         if (entry.tag < 0) continue;
         player.cplayer_remove_tag_to_own(entry.col);
@@ -281,10 +284,7 @@ void CGameManager::play_result_to_get(int which, int slot, int place) {
             taken[count] = tag;
             count += tag >= 0;
         } else {
-            int floor[BADAK_PLACES];
-            const int n = card->take_badak_slot(slot, floor);
-            for (int i = 0; i < n; ++i) taken[count + i] = floor[i];
-            count += n;
+            count += card->take_badak_slot(slot, taken + count);
         }
     }
     addToList(which, taken, count);
@@ -296,12 +296,9 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice != 0) continue;
-        for (int tag : get_list[list]) {
-            if (card->get_pic_by_tag(tag) == PIC_CUP) {
-                if (which) *which = list;
-                return POP_DOUBLE_PI;
-            }
+        if (double_pi_choice == 0 && card->get_pic_by_tag(get_list[list][cup_entry_[list]]) == PIC_CUP) {
+            if (which) *which = list;
+            return POP_DOUBLE_PI;
         }
     }
     return -1;
