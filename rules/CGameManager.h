@@ -221,4 +221,8 @@ private:
     // the cup question looks there only, and finds nothing once the captures emptied the
     // list. Reset by reset_turn.
     int cup_entry_[2] = {};
+    // The play_cards entries holding a card (not a dummy), a bit per entry: the played cards
+    // without a walk over eight entries. Kept by the writers of play_cards: reset_turn,
+    // processPlayCard and the bonus cards of game_play_card_back.
+    unsigned played_entries_ = 0;
 };

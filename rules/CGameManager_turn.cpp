@@ -32,6 +32,7 @@ void CGameManager::reset_turn() {
         for (int& entry : list) entry = -1;
     get_free_[0] = get_free_[1] = 0;
     cup_entry_[0] = cup_entry_[1] = 0;
+    played_entries_ = 0;
     play_slot = back_slot = back_tag = -1;
     play_slot_count = back_slot_count = steal_count = 0;
     is_bomb = take_four = event_flag = false;
@@ -119,6 +120,7 @@ void CGameManager::processPlayCard(int place) {
         play_slot_count = card->get_empty_badak_array(slot);
     }
     play_cards[0] = {own.tag, place};
+    played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
     if (slot >= 0 && own.play_kind == 1) {
         const int month = card->get_pic_by_tag(own.tag) / 4;
         int entry = 1;
@@ -126,7 +128,10 @@ void CGameManager::processPlayCard(int place) {
             const int tag = player.own[k].tag;
             if (k == place || tag < 0 || tag >= CARD_COUNT) continue;
             const int pic = card->card_pic[tag];
-            if (isMonthPic(pic) && pic / 4 == month) play_cards[entry++] = {tag, k};
+            if (isMonthPic(pic) && pic / 4 == month) {
+                played_entries_ |= 1u << entry;
+                play_cards[entry++] = {tag, k};
+            }
         }
         is_bomb = take_four = true;
     } else {
@@ -153,7 +158,10 @@ int CGameManager::game_play_card_back() {
     if (play_slot < 0) play_slot = card->get_empty_badak();
     int tag = card->move_card_cursor();
     while (tag >= 0 && card->isBonusCard(tag)) {
-        if (play_slot_count >= 0 && play_slot_count < 8) play_cards[play_slot_count] = {tag, -1};
+        if (play_slot_count >= 0 && play_slot_count < 8) {
+            played_entries_ |= 1u << play_slot_count;
+            play_cards[play_slot_count] = {tag, -1};
+        }
         play_slot_count += 1;
         tag = card->move_card_cursor();
     }
@@ -255,10 +263,10 @@ void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) {
         if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
         return;
     }
-    for (const auto& played : play_cards) {
-        if (played.tag < 0 || played.tag >= CARD_COUNT) continue;
-        if (!withBonus && card->isBonusCard(played.tag)) addToList(0, &played.tag, 1);
-        else card->set_tag_to_badak(played.tag, slot);
+    for (unsigned entries = played_entries_; entries; entries &= entries - 1) {
+        const int tag = play_cards[__builtin_ctz(entries)].tag;
+        if (!withBonus && card->isBonusCard(tag)) addToList(0, &tag, 1);
+        else card->set_tag_to_badak(tag, slot);
     }
 }
 
@@ -269,10 +277,10 @@ void CGameManager::play_result_to_get(int which, int slot, int place) {
     int taken[8 + BADAK_PLACES];
     int count = 0;
     if (which == 0) {
-        for (int i = 7; i >= 0; --i) {
-            const int tag = play_cards[i].tag;
-            taken[count] = tag;
-            count += static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        for (unsigned entries = played_entries_; entries; ++count) {
+            const int entry = 31 - __builtin_clz(entries);
+            entries ^= 1u << entry;
+            taken[count] = play_cards[entry].tag;
         }
     } else {
         taken[0] = back_tag;
