@@ -185,21 +185,6 @@ int CGameCard::remove_tag_on_badak(int slot, int place) {
     return tag;
 }
 
-int CGameCard::take_badak_slot(int slot, int* tags) {
-    // Every place is copied and the free ones are written over, so that how many cards the
-    // slot held (as random as the game) decides no branch.
-    int count = 0;
-    for (int place = BADAK_PLACES - 1; place >= 0; --place) {
-        const int tag = badak[slot][place];
-        tags[count] = tag;
-        count += tag >= 0;
-    }
-    set_first(slot, -1);
-    for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
-    filled_[slot] = bonus_[slot] = 0;
-    return count;
-}
-
 namespace {
 
 // How many places of a slot a byte of place bits stands for: without a popcount instruction
@@ -213,6 +198,29 @@ constexpr auto places_in_bits = [] {
 }();
 
 }  // namespace
+
+int CGameCard::take_badak_slot(int slot, int* tags) {
+    const int* places = badak[slot];
+    const unsigned filled = filled_[slot];
+    const int count = places_in_bits.n[filled];
+    if ((filled & (filled + 1)) == 0) {
+        // The cards fill places 0 .. count - 1, as a slot fills: all eight places read back
+        // from its last card, the free ones after the cards, so how many cards the slot held
+        // (as random as the game) decides no branch.
+        for (int i = 0; i < BADAK_PLACES; ++i) tags[i] = places[(count - 1 - i) & (BADAK_PLACES - 1)];
+    } else {
+        // A choice took one card of the first two and the floor has not closed up yet.
+        for (unsigned bits = filled; bits;) {
+            const int place = 31 - __builtin_clz(bits);
+            bits ^= 1u << place;
+            *tags++ = places[place];
+        }
+    }
+    set_first(slot, -1);
+    for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
+    filled_[slot] = bonus_[slot] = 0;
+    return count;
+}
 
 int CGameCard::get_count_badak_pos_card(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;

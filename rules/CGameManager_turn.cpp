@@ -14,16 +14,16 @@ void CGameManager::addToList(int which, const int* tags, int count) {
     int free = get_free_[which];
     // The captures empty the lists in place: then the first free entry lies below the one known.
     if (free > 0 && list[free - 1] == -1) free = 0;
-    for (int i = 0; i < count; ++i) {
-        while (free < 8 && list[free] != -1) ++free;
-        if (free == 8) {
-            NuriLog("rules: capture list full, card %d dropped", tags[i]);
-            continue;
-        }
-        cup_entry_[which] = pickIf(card->get_pic_by_tag(tags[i]) == PIC_CUP, free, cup_entry_[which]);
-        list[free++] = tags[i];
+    while (free < 8 && list[free] != -1) ++free;
+    // A list fills from its start and empties all at once, so every entry after the first
+    // free one is free as well.
+    const int fits = count < 8 - free ? count : 8 - free;
+    for (int i = 0; i < fits; ++i) {
+        cup_entry_[which] = pickIf(card->get_pic_by_tag(tags[i]) == PIC_CUP, free + i, cup_entry_[which]);
+        list[free + i] = tags[i];
     }
-    get_free_[which] = free;
+    for (int i = fits; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
+    get_free_[which] = free + fits;
 }
 
 void CGameManager::reset_turn() {
