@@ -147,9 +147,6 @@ int CGameCard::move_card_cursor() { return card_cursor--; }
 
 int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor); }
 
-
-int CGameCard::get_empty_badak() const { return empty_mask_ ? __builtin_ctz(empty_mask_) : -1; }
-
 int CGameCard::get_empty_badak_array(int slot) const {
     // Reads the places themselves, not what the writers know: a test rig fills the floor
     // place by place through this before its reindex(). The places taken before the first
@@ -162,27 +159,6 @@ int CGameCard::get_empty_badak_array(int slot) const {
         taken += run;
     }
     return taken < BADAK_PLACES ? taken : -1;
-}
-
-int CGameCard::set_tag_to_badak(int tag, int slot) {
-    if (slot < 0) {
-        const int empty = get_empty_badak();
-        if (empty < 0) return -1;
-        set_first(empty, tag);
-        return empty;
-    }
-    const int place = free_place(slot);
-    if (place < 0) return -1;
-    if (place == 0) set_first(slot, tag);
-    else set_place(slot, place, tag);
-    return place;
-}
-
-int CGameCard::remove_tag_on_badak(int slot, int place) {
-    const int tag = badak[slot][place];
-    if (place == 0) set_first(slot, -1);
-    else set_place(slot, place, -1);
-    return tag;
 }
 
 namespace {
@@ -216,7 +192,7 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
             *tags++ = places[place];
         }
     }
-    set_first(slot, -1);
+    put(slot, 0, -1);
     for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
     filled_[slot] = bonus_[slot] = 0;
     return count;
@@ -248,13 +224,10 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
     const unsigned open = static_cast<unsigned>(exceptSlot) < static_cast<unsigned>(BADAK_SLOTS)
                               ? ~(1u << exceptSlot)
                               : ~0u;
-    // Both by masks rather than branches, which the random floor would mispredict; the
-    // sentinel bit above the slots stands for none.
+    // Both by masks rather than branches, which the random floor would mispredict.
     const unsigned match = first_mask_[month] & open;
     const unsigned empty = empty_mask_ & open & -static_cast<unsigned>(allowEmpty && match == 0);
-    constexpr unsigned kNone = 1u << 31;
-    const int slot = __builtin_ctz(match | empty | kNone);
-    return slot == 31 ? -1 : slot;
+    return lowestSlot(match | empty);
 }
 
 void CGameCard::get_month_code_slots(int (&slots)[16]) const {
@@ -276,8 +249,8 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
     const unsigned free = ~static_cast<unsigned>(filled_[toSlot]) & 0b1110u;
     if (!free) return -1;
     const int place = __builtin_ctz(free);
-    set_place(toSlot, place, badak[fromSlot][0]);
-    set_first(fromSlot, -1);
+    put(toSlot, place, badak[fromSlot][0]);
+    put(fromSlot, 0, -1);
     return place;
 }
 
@@ -286,8 +259,8 @@ void CGameCard::set_arrange_badak_blank() {
     // left one of two), and which those are is known without a look at the floor.
     for (unsigned open = empty_mask_ & slots_holding(1); open; open &= open - 1) {
         const int i = __builtin_ctz(open);
-        set_first(i, badak[i][1]);
-        set_place(i, 1, -1);
+        put(i, 0, badak[i][1]);
+        put(i, 1, -1);
     }
 }
 

@@ -75,10 +75,23 @@ public:
 
     int get_tag_on_badak(int slot, int place) const { return badak[slot][place]; }
     int get_pic_on_badak(int slot, int place) const { return get_pic_by_tag(badak[slot][place]); }
-    int get_empty_badak() const;
+    int get_empty_badak() const { return lowestSlot(empty_mask_); }
     int get_empty_badak_array(int slot) const;
-    int set_tag_to_badak(int tag, int slot);
-    int remove_tag_on_badak(int slot, int place);
+    int set_tag_to_badak(int tag, int slot) {
+        if (slot < 0) {
+            const int empty = get_empty_badak();
+            if (empty >= 0) put(empty, 0, tag);
+            return empty;
+        }
+        const int place = free_place(slot);
+        if (place >= 0) put(slot, place, tag);
+        return place;
+    }
+    int remove_tag_on_badak(int slot, int place) {
+        const int tag = badak[slot][place];
+        put(slot, place, -1);
+        return tag;
+    }
     int get_count_badak_pos_card(int slot) const;
     int get_count_badak_pos_card_except_bonus(int slot) const;
     bool isClean() const;
@@ -131,7 +144,14 @@ private:
     unsigned first_mask_[16] = {};
     unsigned empty_mask_ = 0;
 
-    // ---- what each slot holds, kept by the floor writers through set_place ----
+    // The lowest slot of a mask of slots, -1 for none: a sentinel bit above the slots rather
+    // than a branch on a random floor.
+    static int lowestSlot(unsigned slots) {
+        const int slot = __builtin_ctz(slots | 1u << 31);
+        return slot == 31 ? -1 : slot;
+    }
+
+    // ---- what each slot holds, kept by the floor writers through put ----
     // Places holding a card, a bit per place, and of those the bonus cards: counts, free
     // places and a slot's cards without a walk over its eight places, and whether the floor
     // is clean from twelve bytes. Rebuilt by index_floor.
@@ -158,24 +178,18 @@ private:
         const uint64_t last = ((static_cast<uint64_t>(high) >> place) & kLowBits) * kGather >> 56;
         return static_cast<unsigned>(first | last << 8);
     }
-    // Writes one place of a slot, keeping what the slot holds in step; code is the tag's
-    // month code.
-    void set_place(int slot, int place, int tag, int code) {
-        const unsigned bit = 1u << place;
-        const unsigned card = bit & -static_cast<unsigned>(tag >= 0);
-        const unsigned bonus = bit & -static_cast<unsigned>(code == MONTH_BONUS);
-        filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
-        bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
-        badak[slot][place] = tag;
-    }
-    void set_place(int slot, int place, int tag) { set_place(slot, place, tag, get_month_code(tag)); }
-    // Writes place 0 of a slot, keeping the slots by month in step as well.
-    void set_first(int slot, int tag) {
-        const unsigned bit = 1u << slot;
+    // Writes one place of the floor, keeping every index of it in step. Place 0 also moves the
+    // slot between the rows by month, by masks rather than a branch on the place.
+    void put(int slot, int place, int tag) {
         const int code = get_month_code(tag);
-        first_mask_[get_month_code(badak[slot][0])] &= ~bit;
-        first_mask_[code] |= bit;
-        empty_mask_ = (empty_mask_ & ~bit) | (bit & -static_cast<unsigned>(tag < 0));
-        set_place(slot, 0, tag, code);
+        const unsigned bit = 1u << place;
+        filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | (bit & -static_cast<unsigned>(tag >= 0)));
+        bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) |
+                                                  (bit & -static_cast<unsigned>(code == MONTH_BONUS)));
+        const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
+        first_mask_[get_month_code(badak[slot][0])] &= ~first;
+        first_mask_[code] |= first;
+        empty_mask_ = (empty_mask_ & ~first) | (first & -static_cast<unsigned>(tag < 0));
+        badak[slot][place] = tag;
     }
 };

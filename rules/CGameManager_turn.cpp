@@ -121,7 +121,7 @@ void CGameManager::processPlayCard(int place) {
     }
     play_cards[0] = {own.tag, place};
     played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
-    if (slot >= 0 && own.play_kind == 1) {
+    if (own.play_kind == 1 && slot >= 0) {
         const int month = card->get_pic_by_tag(own.tag) / 4;
         int entry = 1;
         for (int k = 0; k < 10 && entry < 3; ++k) {
