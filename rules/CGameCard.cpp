@@ -179,7 +179,10 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
     const int* places = badak[slot];
     const unsigned filled = filled_[slot];
     const int count = places_in_bits.n[filled];
-    if ((filled & (filled + 1)) == 0) {
+    if (filled == 1) {
+        // One card: most captures take a single card.
+        tags[0] = places[0];
+    } else if ((filled & (filled + 1)) == 0) {
         // The cards fill places 0 .. count - 1, as a slot fills: all eight places read back
         // from its last card, the free ones after the cards, so how many cards the slot held
         // (as random as the game) decides no branch.
@@ -254,10 +257,8 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
     return place;
 }
 
-void CGameCard::set_arrange_badak_blank() {
-    // Only a slot with its first place empty and its second taken closes up (a capture that
-    // left one of two), and which those are is known without a look at the floor.
-    for (unsigned open = empty_mask_ & slots_holding(1); open; open &= open - 1) {
+void CGameCard::close_up(unsigned open) {
+    for (; open; open &= open - 1) {
         const int i = __builtin_ctz(open);
         put(i, 0, badak[i][1]);
         put(i, 1, -1);

@@ -106,7 +106,12 @@ public:
     // first; returns how many there were.
     int take_badak_slot(int slot, int* tags);
     int move_badak_card(int toSlot, int fromSlot);
-    void set_arrange_badak_blank();
+    void set_arrange_badak_blank() {
+        // Only a slot with its first place empty and its second taken closes up (a capture that
+        // left one of two), and which those are is known without a look at the floor.
+        const unsigned open = empty_mask_ & slots_holding(1);
+        if (open) close_up(open);
+    }
 
     // Month codes by tag, read by the hand refresh and the floor scan, and which slots begin
     // with which month: kept in step with card_pic and badak by the operations here; code that
@@ -159,6 +164,8 @@ private:
     unsigned char bonus_[BADAK_SLOTS] = {};
 
     void index_floor();
+    // Moves place 1 of each slot in open to its empty place 0.
+    void close_up(unsigned open);
     // The lowest free place of a slot as the writers know it, -1 when all eight are taken.
     int free_place(int slot) const {
         const unsigned free = ~static_cast<unsigned>(filled_[slot]) & 0xFFu;

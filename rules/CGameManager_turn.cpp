@@ -7,16 +7,20 @@ namespace {
 
 bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
 
+int firstFreeEntry(const int (&list)[8]) {
+    int entry = 0;
+    while (entry < 8 && list[entry] != -1) ++entry;
+    return entry;
+}
+
 }  // namespace
 
 void CGameManager::addToList(int which, const int* tags, int count) {
     int (&list)[8] = get_list[which];
     int free = get_free_[which];
-    // The captures empty the lists in place: then the first free entry lies below the one known.
-    if (free > 0 && list[free - 1] == -1) free = 0;
-    while (free < 8 && list[free] != -1) ++free;
     // A list fills from its start and empties all at once, so every entry after the first
-    // free one is free as well.
+    // free one is free as well; the captures empty it in place, and then it is looked for again.
+    if (free > 0 && list[free - 1] == -1) free = firstFreeEntry(list);
     const int fits = count < 8 - free ? count : 8 - free;
     for (int i = 0; i < fits; ++i) {
         cup_entry_[which] = pickIf(card->get_pic_by_tag(tags[i]) == PIC_CUP, free + i, cup_entry_[which]);
@@ -177,9 +181,8 @@ int CGameManager::game_play_card_back() {
 
 void CGameManager::processPlayCard_Back(int tag) {
     back_tag = tag;
-    const int handPic = card->get_pic_by_tag(play_cards[0].tag);
-    const int pic = card->get_pic_by_tag(tag);
-    if (isMonthPic(handPic) && isMonthPic(pic) && handPic / 4 == pic / 4) {
+    const int month = card->get_month_code(tag);
+    if (month < 12 && month == card->get_month_code(play_cards[0].tag)) {
         back_slot = play_slot;
         back_slot_count = play_slot_count;
         play_slot_count += 1;
