@@ -43,8 +43,8 @@ void CGameCard::index_floor() {
     for (unsigned& mask : first_mask_) mask = 0;
     // Every game reindexes its new deck over an empty floor: that needs no walk over the places.
     int every = -1;
-    for (const auto& places : badak)
-        for (int tag : places) every &= tag;
+    for (const int* place = &badak[0][0]; place != &badak[0][0] + BADAK_SLOTS * BADAK_PLACES; ++place)
+        every &= *place;
     if (every == -1) {
         first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
         std::memset(filled_, 0, sizeof(filled_));

@@ -22,10 +22,13 @@ void CGameManager::addToList(int which, const int* tags, int count) {
     // free one is free as well; the captures empty it in place, and then it is looked for again.
     if (free > 0 && list[free - 1] == -1) free = firstFreeEntry(list);
     const int fits = count < 8 - free ? count : 8 - free;
+    int cup = cup_entry_[which];
     for (int i = 0; i < fits; ++i) {
-        cup_entry_[which] = pickIf(card->get_pic_by_tag(tags[i]) == PIC_CUP, free + i, cup_entry_[which]);
-        list[free + i] = tags[i];
+        const int tag = tags[i];
+        cup = pickIf(card->get_pic_by_tag(tag) == PIC_CUP, free + i, cup);
+        list[free + i] = tag;
     }
+    cup_entry_[which] = cup;
     for (int i = fits; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
     get_free_[which] = free + fits;
 }
