@@ -148,10 +148,12 @@ int CGameCard::move_card_cursor() { return card_cursor--; }
 int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor); }
 
 int CGameCard::get_empty_badak_array(int slot) const {
-    // Reads the places themselves, not what the writers know: a test rig fills the floor
-    // place by place through this before its reindex(). The places taken before the first
-    // free one, counted without a branch per place.
     if (slot < 0 || slot >= BADAK_SLOTS) return -1;
+    // What the writers know holds unless the place it names was filled directly: a test rig
+    // fills the floor place by place through this before its reindex(). Then the places
+    // taken before the first free one are counted, without a branch per place.
+    const int free = free_place(slot);
+    if (free >= 0 && badak[slot][free] < 0) return free;
     int taken = 0;
     bool run = true;
     for (int place = 0; place < BADAK_PLACES; ++place) {
