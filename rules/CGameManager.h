@@ -204,6 +204,10 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // One card's part of set_play_result when the two cards lie apart: which 0 the played
+    // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
+    template <int which>
+    int resolve_on_slot(int slot, bool isLast);
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
     void addToList(int which, const int* tags, int count);
     void handResultToApp();

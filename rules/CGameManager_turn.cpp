@@ -195,8 +195,33 @@ void CGameManager::processPlayCard_Back(int tag) {
     }
 }
 
+template <int which>
+int CGameManager::resolve_on_slot(int slot, bool isLast) {
+    if (slot < 0) return RESULT_NONE;
+    const int n = card->get_count_badak_pos_card_except_bonus(slot);
+    if (n == 0) {
+        play_result_to_badak(which, slot, false);
+    } else if (n == 1) {
+        play_result_to_get(which, slot, -1);
+    } else if (n == 2) {
+        if (which == 0 && is_bomb) play_result_to_get(which, slot, -1);
+        else addToList(which, &GET_CHOICE_MARK, 1);
+    } else {
+        int result = RESULT_NONE;
+        if (!isLast) {
+            steal_count += 1;
+            if (which == 1) event_flag = true;
+            if (card->badak_ppuk_owner[slot] == turn) result = which == 0 ? RESULT_JABBUK_HAND : RESULT_JABBUK_BACK;
+        }
+        // The pile is gone, and with it its owner.
+        card->badak_ppuk_owner[slot] = -1;
+        play_result_to_get(which, slot, -1);
+        return result;
+    }
+    return RESULT_NONE;
+}
+
 int CGameManager::set_play_result(bool isLast) {
-    int result = RESULT_NONE;
     if (play_slot >= 0 && play_slot == back_slot) {
         const int slot = play_slot;
         const int n = card->get_count_badak_pos_card_except_bonus(slot);
@@ -219,32 +244,14 @@ int CGameManager::set_play_result(bool isLast) {
         return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
     }
 
-    for (int which = 0; which < 2; ++which) {
-        const int slot = which == 0 ? play_slot : back_slot;
-        if (slot < 0) continue;
-        const int n = card->get_count_badak_pos_card_except_bonus(slot);
-        if (n == 0) {
-            play_result_to_badak(which, slot, false);
-        } else if (n == 1) {
-            play_result_to_get(which, slot, -1);
-        } else if (n == 2) {
-            if (which == 0 && is_bomb) play_result_to_get(which, slot, -1);
-            else addToList(which, &GET_CHOICE_MARK, 1);
-        } else {
-            if (!isLast) {
-                steal_count += 1;
-                if (which == 1) event_flag = true;
-                if (card->badak_ppuk_owner[slot] == turn)
-                    result = which == 0 ? RESULT_JABBUK_HAND : RESULT_JABBUK_BACK;
-            }
-            // The pile is gone, and with it its owner.
-            card->badak_ppuk_owner[slot] = -1;
-            play_result_to_get(which, slot, -1);
-        }
-    }
+    // Written out for each card, so that the branch predictor learns the played card and
+    // the flip apart.
+    const int hand = resolve_on_slot<0>(play_slot, isLast);
+    const int flip = resolve_on_slot<1>(back_slot, isLast);
     if (is_bomb) steal_count += 1;
-    return result;
+    return flip != RESULT_NONE ? flip : hand;
 }
+
 
 void CGameManager::set_bbuk_result(int result) {
     CGamePlayer& player = players[turn];
