@@ -7,6 +7,13 @@ namespace {
 
 bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
 
+// Whether a get_list entry is the cup, without a branch on whether it holds a card at all
+// (an emptied list is as likely as a full one).
+bool holdsCup(const CGameCard& deck, int entry) {
+    const bool real = static_cast<unsigned>(entry) < static_cast<unsigned>(CARD_COUNT);
+    return real & (deck.card_pic[pickIf(real, entry, 0)] == PIC_CUP);
+}
+
 int firstFreeEntry(const int (&list)[8]) {
     int entry = 0;
     while (entry < 8 && list[entry] != -1) ++entry;
@@ -317,7 +324,7 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice == 0 && card->get_pic_by_tag(get_list[list][cup_entry_[list]]) == PIC_CUP) {
+        if (double_pi_choice == 0 && holdsCup(*card, get_list[list][cup_entry_[list]])) {
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }
