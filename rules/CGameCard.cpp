@@ -190,7 +190,8 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
         // (as random as the game) decides no branch.
         for (int i = 0; i < BADAK_PLACES; ++i) tags[i] = places[(count - 1 - i) & (BADAK_PLACES - 1)];
     } else {
-        // A choice took one card of the first two and the floor has not closed up yet.
+        // A hole between the cards: a choice took one of the first two and the floor has not
+        // closed up yet.
         for (unsigned bits = filled; bits;) {
             const int place = 31 - __builtin_clz(bits);
             bits ^= 1u << place;
@@ -214,6 +215,7 @@ int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
 }
 
 bool CGameCard::isClean() const {
+    // Asked after every capture: the place bits of all twelve slots at once.
     uint64_t low;
     uint32_t high;
     static_assert(sizeof(filled_) == sizeof(low) + sizeof(high));

@@ -113,9 +113,9 @@ public:
         if (open) close_up(open);
     }
 
-    // Month codes by tag, read by the hand refresh and the floor scan, and which slots begin
-    // with which month: kept in step with card_pic and badak by the operations here; code that
-    // writes either directly calls this afterwards.
+    // Month codes by tag, read by the hand refresh and the floor scan, which slots begin with
+    // which month and which places of each slot hold a card: kept in step with card_pic and
+    // badak by the operations here; code that writes either directly calls this afterwards.
     void reindex();
     // The slots whose place 0 holds a card of the month code, a bit per slot.
     unsigned get_month_slot_mask(int code) const { return first_mask_[code & 15]; }
@@ -149,21 +149,21 @@ private:
     unsigned first_mask_[16] = {};
     unsigned empty_mask_ = 0;
 
+    // ---- what each slot holds: kept by every floor write through put(), rebuilt by
+    // index_floor() (from reindex() and init_game()) ----
+    // Places holding a card, a bit per place, and of those the bonus cards: counts, free
+    // places and a slot's cards without a walk over its eight places, and whether the floor
+    // is clean from twelve bytes.
+    unsigned char filled_[BADAK_SLOTS] = {};
+    unsigned char bonus_[BADAK_SLOTS] = {};
+
+    void index_floor();
     // The lowest slot of a mask of slots, -1 for none: a sentinel bit above the slots rather
     // than a branch on a random floor.
     static int lowestSlot(unsigned slots) {
         const int slot = __builtin_ctz(slots | 1u << 31);
         return slot == 31 ? -1 : slot;
     }
-
-    // ---- what each slot holds, kept by the floor writers through put ----
-    // Places holding a card, a bit per place, and of those the bonus cards: counts, free
-    // places and a slot's cards without a walk over its eight places, and whether the floor
-    // is clean from twelve bytes. Rebuilt by index_floor.
-    unsigned char filled_[BADAK_SLOTS] = {};
-    unsigned char bonus_[BADAK_SLOTS] = {};
-
-    void index_floor();
     // Moves place 1 of each slot in open to its empty place 0.
     void close_up(unsigned open);
     // The lowest free place of a slot as the writers know it, -1 when all eight are taken.
@@ -190,9 +190,10 @@ private:
     void put(int slot, int place, int tag) {
         const int code = get_month_code(tag);
         const unsigned bit = 1u << place;
-        filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | (bit & -static_cast<unsigned>(tag >= 0)));
-        bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) |
-                                                  (bit & -static_cast<unsigned>(code == MONTH_BONUS)));
+        const unsigned card = bit & -static_cast<unsigned>(tag >= 0);
+        const unsigned bonus = bit & -static_cast<unsigned>(code == MONTH_BONUS);
+        filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
+        bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
         const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
         first_mask_[get_month_code(badak[slot][0])] &= ~first;
         first_mask_[code] |= first;

@@ -217,9 +217,10 @@ private:
     CGameCard* card;
 
     // ---- turn caches ----
-    // Per get_list row, an entry at or below its first free one: every entry under it is
-    // taken. Reset with the lists by reset_turn, lowered by setPopResultCardSelect when it
-    // frees entry 0; addToList moves it on and notices a list emptied in place.
+    // Per get_list row, its first free entry: every entry under it is taken, every one from it
+    // on free (a list fills from its start and empties all at once). Reset with the lists by
+    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList moves it
+    // on and notices a list the captures emptied in place.
     int get_free_[2] = {};
     // Per get_list row, the entry where addToList last put the September cup (0 until then):
     // the cup question looks there only, and finds nothing once the captures emptied the

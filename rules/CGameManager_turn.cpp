@@ -259,7 +259,6 @@ int CGameManager::set_play_result(bool isLast) {
     return flip != RESULT_NONE ? flip : hand;
 }
 
-
 void CGameManager::set_bbuk_result(int result) {
     CGamePlayer& player = players[turn];
     if (player.first_turn) {
