@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/Clock.h"
 #include "rules/Random.h"
@@ -105,6 +106,28 @@ TEST_F(CardTest, FloorPlacesAndCounts) {
     EXPECT_EQ(deck->get_pic_on_badak(0, 2), 8);
 
     for (int tag : {51, 1000, -1}) EXPECT_EQ(deck->get_pic_by_tag(tag), -1);
+}
+
+TEST_F(CardTest, TakingASlotReadsItFromTheTop) {
+    // Slot 0 keeps a hole where a choice took its second card; slot 1 holds a bonus card.
+    rig({}, {}, {{0, 1, 2}, {4, 48, 5}, {8}}, {});
+    deck->remove_tag_on_badak(0, 1);
+    struct Case {
+        int slot;
+        std::vector<int> pics;  // as taken: highest place first
+    };
+    const Case cases[] = {{0, {2, 0}}, {1, {5, 48, 4}}, {2, {8}}, {3, {}}};
+    for (const Case& c : cases) {
+        int tags[BADAK_PLACES];
+        const int count = deck->take_badak_slot(c.slot, tags);
+        ASSERT_EQ(count, static_cast<int>(c.pics.size())) << c.slot;
+        for (int i = 0; i < count; ++i) EXPECT_EQ(deck->card_pic[tags[i]], c.pics[i]) << c.slot << " " << i;
+        EXPECT_EQ(deck->get_count_badak_pos_card(c.slot), 0) << c.slot;
+        EXPECT_EQ(deck->get_empty_badak_array(c.slot), 0) << c.slot;
+        EXPECT_TRUE(deck->floor_index_matches()) << c.slot;
+    }
+    EXPECT_TRUE(deck->isClean());
+    EXPECT_EQ(deck->get_empty_badak(), 0);
 }
 
 TEST_F(CardTest, OutCardUnitIgnoresBonusCards) {

@@ -142,6 +142,19 @@ TEST_F(TurnTest, FloorChoice) {
     EXPECT_FALSE(gm->pop_set_select_card(0));
 }
 
+TEST_F(TurnTest, CaptureListsRefillFromTheirFirstEntry) {
+    // January on January and a laid March: list 0 takes two cards, which the captures then
+    // empty in place. Whatever joins it next starts at its first entry again.
+    rig({0, 40}, {}, {{1}}, {8});
+    ASSERT_EQ(playUntilFlip(0), RESULT_NONE);
+    ASSERT_NE(gm->get_list[0][1], -1);
+    gm->game_play_card_get();
+    ASSERT_EQ(gm->get_list[0][0], -1);
+    gm->play_result_to_get(0, -1, -1);
+    EXPECT_EQ(gm->get_list[0][0], gm->play_cards[0].tag);
+    EXPECT_EQ(gm->get_list[0][1], -1);
+}
+
 TEST_F(TurnTest, ComputerDecidesTheCupForTheWholeGame) {
     gm->first_player = 1;
     rig({}, {33, 44}, {{32}}, {20});
