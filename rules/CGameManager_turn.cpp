@@ -14,6 +14,10 @@ bool holdsCup(const CGameCard& deck, int entry) {
     return real & (deck.card_pic[pickIf(real, entry, 0)] == PIC_CUP);
 }
 
+void logDropped(const int* tags, int count) {
+    for (int i = 0; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
+}
+
 int firstFreeEntry(const int (&list)[8]) {
     int entry = 0;
     while (entry < 8 && list[entry] != -1) ++entry;
@@ -36,8 +40,8 @@ void CGameManager::addToList(int which, const int* tags, int count) {
         list[free + i] = tag;
     }
     cup_entry_[which] = cup;
-    for (int i = fits; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
     get_free_[which] = free + fits;
+    if (fits < count) [[unlikely]] logDropped(tags + fits, count - fits);
 }
 
 void CGameManager::reset_turn() {
