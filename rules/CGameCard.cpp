@@ -229,7 +229,10 @@ void CGameCard::set_arrange_badak_blank() {
 }
 
 void CGameCard::set_out_card_unit(int pic) {
-    if (pic >= 0 && pic < 48) out_card_unit[pic / 4] = true;
+    // Every capture passes here: a pic of no month ors nothing into month 0 instead of branching.
+    const bool month = static_cast<unsigned>(pic) < 48u;
+    bool& out = out_card_unit[pickIf(month, pic >> 2, 0)];
+    out = out | month;
 }
 
 bool CGameCard::is_out_card_unit(int pic) const {
@@ -237,11 +240,17 @@ bool CGameCard::is_out_card_unit(int pic) const {
     return out_card_unit[pic / 4];
 }
 
-// Which set a captured card advances, by kind and value; -1 for none.
+// Which set a captured card advances, by kind and value (0..3; any other value as 0); -1 none.
+static constexpr signed char jokbo_set_of[4][4] = {
+    {-1, -1, -1, -1},  // brights
+    {-1, 3, -1, -1},   // animals: the birds make godori
+    {-1, 0, 1, 2},     // ribbons: hong-dan, cheong-dan, cho-dan
+    {-1, -1, -1, -1},  // junk
+};
+
 static int jokboSetOf(int kind, int value) {
-    if (kind == KIND_TEN) return value == 1 ? 3 : -1;
-    if (kind == KIND_LINE && value >= 1 && value <= 3) return value - 1;
-    return -1;
+    if (static_cast<unsigned>(kind) > KIND_PI) return -1;
+    return jokbo_set_of[kind][pickIf(static_cast<unsigned>(value) < 4u, value, 0)];
 }
 
 void CGameCard::setJokboInfo(int player, int kind, int value) {

@@ -54,40 +54,65 @@ int CGameManager::playerOwnCardInfoUpdate(int p) {
     return month;
 }
 
-int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
-    if (pic < 0 || pic >= CARD_COUNT) return -1;
-    CGamePlayer& player = players[p & 1];
+namespace {
+
+// The bright event that get_eff_gwang() makes, by its value (16 for any above): -1 leaves the
+// last event as it was.
+constexpr signed char kwang_event_by_eff[17] = {-1, -1, -1, 3, 4, 5, 6, 7, 8, 9, -1, -1, -1, 2, 4, 5, -1};
+
+}  // namespace
+
+inline int CGameManager::file_gain(CGamePlayer& player, int p, int tag, int pic, int kind) {
+    // The cup's value is 2 as an animal and as junk alike.
     const int value = card_kind_table[pic].value;
-    int place = -1;
-    switch (kind) {
-        case KIND_KWANG: {
-            place = player.insert_card_kwang(tag, value);
-            const int eff = player.get_eff_gwang();
-            if (eff >= 10) {
-                const int count = eff - 10;
-                if (count == 3) kwang_event = 2;
-                else if (count == 4 || count == 5) kwang_event = count;
-            } else if (eff >= 3) {
-                kwang_event = eff;
-            }
-            break;
-        }
-        case KIND_TEN:
-            place = player.insert_card_ten(tag, value);
-            card->setJokboInfo(p, kind, value);
-            break;
-        case KIND_LINE:
-            place = player.insert_card_line(tag, value);
-            card->setJokboInfo(p, kind, value);
-            break;
-        case KIND_PI:
-            // The cup taken as junk counts double.
-            place = player.insert_card_pi(tag, pic == PIC_CUP ? 2 : value);
-            break;
-        default: return -1;
-    }
+    // The list is as random as the card: one path for all four.
+    const int place = player.insert_gain(kind, tag, value);
+    card->setJokboInfo(p, kind, value);
     card->set_out_card_unit(pic);
     return place;
+}
+
+void CGameManager::note_kwang_event(const CGamePlayer& player) {
+    const int eff = player.get_eff_gwang();
+    const int event = kwang_event_by_eff[pickIf(eff < 16, eff, 16)];
+    if (event >= 0) kwang_event = event;
+}
+
+int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
+    if (pic < 0 || pic >= CARD_COUNT) return -1;
+    if (static_cast<unsigned>(kind) > KIND_PI) return -1;
+    CGamePlayer& player = players[p & 1];
+    const int place = file_gain(player, p, tag, pic, kind);
+    if (kind == KIND_KWANG) note_kwang_event(player);
+    return place;
+}
+
+int CGameManager::gain_kind(int pic, bool cupAsJunk) {
+    return pickIf(pic == PIC_CUP && cupAsJunk, KIND_PI, card_kind_table[pic].kind);
+}
+
+int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
+    // Fixed for the whole step: kept out of memory that the filing writes.
+    const int p = turn;
+    CGamePlayer& player = players[p & 1];
+    const bool cupAsJunk = double_pi_choice == 2;
+    int bonuses = 0;
+    bool kwangs = false;
+    // At most sixteen cards, so the log has room for every one.
+    int logged = 0;
+    for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
+        const int tag = entries[__builtin_ctz(rest)];
+        const int pic = card->card_pic[tag];
+        if (pic < 0) continue;
+        bonuses += isBonusPic(pic);
+        const int kind = gain_kind(pic, cupAsJunk);
+        kwangs |= kind == KIND_KWANG;
+        get_log[logged++] = {tag, p, -1, kind, file_gain(player, p, tag, pic, kind)};
+    }
+    get_log_count = logged;
+    // The brights only grow within a step, so the last one filed sets the event.
+    if (kwangs) note_kwang_event(player);
+    return bonuses;
 }
 
 int CGameManager::playerGainGetTag(int p, int kind, int place) { return players[p & 1].getGainValue(kind, place, 0); }

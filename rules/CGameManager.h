@@ -204,6 +204,16 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // The list a captured pic goes to.
+    static int gain_kind(int pic, bool cupAsJunk);
+    // playerGainSetTag() past its checks and for all but the bright event: inlined into every
+    // capture.
+    int file_gain(CGamePlayer& player, int p, int tag, int pic, int kind);
+    // The bright event that the player's brights make now, if any.
+    void note_kwang_event(const CGamePlayer& player);
+    // Files the captured cards at the set bits of `captured` into the lists of the player on
+    // turn and logs them from the start of the log: how many of them were bonus cards.
+    int file_captures(const int (&entries)[16], unsigned captured);
     void handResultToApp();
     static int getCaptureSound(bool good);
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "rules/CGameCard.h"
+
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through CGameCard only.
 // The captured lists are read directly by the table, but changed only through the operations
@@ -97,12 +99,62 @@ private:
     // the top bit once any place was played.
     uint64_t played_since_ = 0;
 
-    // Running counts of the captured lists (cards with a tag >= 0).
-    int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
-    int ten_count_ = 0, ten_birds_ = 0;
-    int line_count_ = 0;
-    int line_sets_[4] = {};  // ribbons by set value 1..3
-    int pi_cards_ = 0, pi_weighted_ = 0;
-    // Places below these are taken, so an insert starts its search there.
-    int free_kwang_ = 0, free_ten_ = 0, free_line_ = 0, free_pi_ = 0;
+    // ---- Running indexes of the captured lists ----
+    // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep
+    // these in step; init() clears them with the lists.
+
+    // The second tally a card counts in, after the count of its kind (rows 0..3 by kind).
+    enum TallyRow {
+        kTallyRain = 4,   // the rain bright
+        kTallyBirds,      // animals that are birds
+        kTallySet1,       // ribbons of sets 1..3
+        kTallySet2,
+        kTallySet3,
+        kTallyPiWeight,   // junk by how many it counts
+        kTallySink,       // cards that count nowhere else
+        kTallyRows
+    };
+    // The second tally of a card by kind and value (0..3; any other value as 0).
+    static constexpr signed char second_tally_[4][4] = {
+        {kTallySink, kTallyRain, kTallySink, kTallySink},
+        {kTallySink, kTallyBirds, kTallySink, kTallySink},
+        {kTallySink, kTallySet1, kTallySet2, kTallySet3},
+        {kTallyPiWeight, kTallyPiWeight, kTallyPiWeight, kTallyPiWeight},
+    };
+    // Places each list has, by kind.
+    static constexpr unsigned gain_places_[4] = {0x1Fu, 0x3FFu, 0x3FFu, 0xFFFFFFFu};
+    // Cards (tag >= 0) by tally row: the scores are arithmetic on these.
+    int tally_[kTallyRows] = {};
+    // Places of each list, by kind, whose tag is not -1: an insert takes the lowest clear bit.
+    unsigned gain_taken_[4] = {};
+    // Junk places holding a card, by the card's value 1..3 (row 0 any other value): the card to
+    // hand over is the highest bit of one row, the last junk card the highest of them all.
+    unsigned pi_by_value_[4] = {};
+
+    // Files a card into the list of `kind` (0..3) at its lowest free place, -1 when full.
+    int insert_gain(int kind, int tag, int value);
+    unsigned pi_cards() const { return pi_by_value_[0] | pi_by_value_[1] | pi_by_value_[2] | pi_by_value_[3]; }
+    // Rebuilds the junk masks for places first..end-1, after the cards there moved; the places
+    // from `end` on are empty.
+    void index_pi_places(int first, int end);
 };
+
+// Inline: every capture runs it, on a kind the caller has just looked up.
+inline int CGamePlayer::insert_gain(int kind, int tag, int value) {
+    const unsigned free = ~gain_taken_[kind] & gain_places_[kind];
+    if (free == 0) return -1;
+    const int place = __builtin_ctz(free);
+    GainCard* const lists[4] = {gain_kwang, gain_ten, gain_line, gain_pi};
+    lists[kind][place] = {tag, value};
+    // Which list and value a card is, and whether it is one, are as random as the game: the
+    // indexes take every card by arithmetic, counting nothing for a tag that is no card.
+    const unsigned bit = 1u << place;
+    gain_taken_[kind] |= bit & -static_cast<unsigned>(tag != -1);
+    const int card = tag >= 0;
+    const int column = pickIf(static_cast<unsigned>(value) < 4u, value, 0);
+    const bool junk = kind == KIND_PI;
+    tally_[kind] += card;
+    tally_[second_tally_[kind][column]] += card * pickIf(junk, value, 1);
+    pi_by_value_[column] |= bit & -static_cast<unsigned>(card & junk);
+    return place;
+}
