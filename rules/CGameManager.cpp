@@ -60,14 +60,26 @@ namespace {
 // last event as it was.
 constexpr signed char kwang_event_by_eff[17] = {-1, -1, -1, 3, 4, 5, 6, 7, 8, 9, -1, -1, -1, 2, 4, 5, -1};
 
+// How each pic is filed, with the cup as an animal (row 0) or as junk (row 1).
+constexpr auto gain_rows = [] {
+    struct Rows {
+        CGamePlayer::GainRow by_pic[2][CARD_COUNT];
+    } rows{};
+    for (int cupAsJunk = 0; cupAsJunk < 2; ++cupAsJunk) {
+        for (int pic = 0; pic < CARD_COUNT; ++pic) {
+            const int kind = pic == PIC_CUP && cupAsJunk ? KIND_PI : card_kind_table[pic].kind;
+            rows.by_pic[cupAsJunk][pic] = CGamePlayer::gain_row(kind, card_kind_table[pic].value);
+        }
+    }
+    return rows;
+}();
+
 }  // namespace
 
-inline int CGameManager::file_gain(CGamePlayer& player, int p, int tag, int pic, int kind) {
-    // The cup's value is 2 as an animal and as junk alike.
-    const int value = card_kind_table[pic].value;
-    // The list is as random as the card: one path for all four.
-    const int place = player.insert_gain(kind, tag, value);
-    card->setJokboInfo(p, kind, value);
+inline int CGameManager::file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag,
+                                   int pic, const CGamePlayer::GainRow& row) {
+    const int place = player.insert_gain(row, tag, lists[row.kind]);
+    card->setJokboInfo(p, row.kind, row.value);
     card->set_out_card_unit(pic);
     return place;
 }
@@ -82,22 +94,24 @@ int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
     if (pic < 0 || pic >= CARD_COUNT) return -1;
     if (static_cast<unsigned>(kind) > KIND_PI) return -1;
     CGamePlayer& player = players[p & 1];
-    const int place = file_gain(player, p, tag, pic, kind);
+    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
+    // The cup's value is 2 as an animal and as junk alike.
+    const int place = file_gain(player, lists, p, tag, pic, CGamePlayer::gain_row(kind, card_kind_table[pic].value));
     if (kind == KIND_KWANG) note_kwang_event(player);
     return place;
 }
 
-int CGameManager::gain_kind(int pic, bool cupAsJunk) {
-    return pickIf(pic == PIC_CUP && cupAsJunk, KIND_PI, card_kind_table[pic].kind);
-}
+int CGameManager::gain_kind(int pic, bool cupAsJunk) { return gain_rows.by_pic[cupAsJunk][pic].kind; }
 
 int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
     // Fixed for the whole step: kept out of memory that the filing writes.
     const int p = turn;
     CGamePlayer& player = players[p & 1];
-    const bool cupAsJunk = double_pi_choice == 2;
+    const CGamePlayer::GainRow (&rows)[CARD_COUNT] = gain_rows.by_pic[double_pi_choice == 2];
+    // The list a card goes to is as random as the game: looked up by kind, not chosen.
+    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
     int bonuses = 0;
-    bool kwangs = false;
+    unsigned kinds = 0;
     // At most sixteen cards, so the log has room for every one.
     int logged = 0;
     for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
@@ -105,13 +119,13 @@ int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
         const int pic = card->card_pic[tag];
         if (pic < 0) continue;
         bonuses += isBonusPic(pic);
-        const int kind = gain_kind(pic, cupAsJunk);
-        kwangs |= kind == KIND_KWANG;
-        get_log[logged++] = {tag, p, -1, kind, file_gain(player, p, tag, pic, kind)};
+        const CGamePlayer::GainRow& row = rows[pic];
+        kinds |= 1u << row.kind;
+        get_log[logged++] = {tag, p, -1, row.kind, file_gain(player, lists, p, tag, pic, row)};
     }
     get_log_count = logged;
     // The brights only grow within a step, so the last one filed sets the event.
-    if (kwangs) note_kwang_event(player);
+    if (kinds & (1u << KIND_KWANG)) note_kwang_event(player);
     return bonuses;
 }
 

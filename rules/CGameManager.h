@@ -208,7 +208,8 @@ private:
     static int gain_kind(int pic, bool cupAsJunk);
     // playerGainSetTag() past its checks and for all but the bright event: inlined into every
     // capture.
-    int file_gain(CGamePlayer& player, int p, int tag, int pic, int kind);
+    int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
+                  const CGamePlayer::GainRow& row);
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
     // Files the captured cards at the set bits of `captured` into the lists of the player on

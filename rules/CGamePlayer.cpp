@@ -235,13 +235,21 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     return reported;
 }
 
-int CGamePlayer::insert_card_kwang(int tag, int value) { return insert_gain(KIND_KWANG, tag, value); }
+int CGamePlayer::insert_no_card(int kind, int tag, int value) {
+    const int place = free_place(kind);
+    if (place < 0) return -1;
+    gain_list(kind)[place] = {tag, value};
+    if (tag != -1) gain_taken_[kind] |= 1u << place;
+    return place;
+}
 
-int CGamePlayer::insert_card_ten(int tag, int value) { return insert_gain(KIND_TEN, tag, value); }
+int CGamePlayer::insert_card_kwang(int tag, int value) { return insert_gain(gain_row(KIND_KWANG, value), tag, gain_list(KIND_KWANG)); }
 
-int CGamePlayer::insert_card_line(int tag, int value) { return insert_gain(KIND_LINE, tag, value); }
+int CGamePlayer::insert_card_ten(int tag, int value) { return insert_gain(gain_row(KIND_TEN, value), tag, gain_list(KIND_TEN)); }
 
-int CGamePlayer::insert_card_pi(int tag, int value) { return insert_gain(KIND_PI, tag, value); }
+int CGamePlayer::insert_card_line(int tag, int value) { return insert_gain(gain_row(KIND_LINE, value), tag, gain_list(KIND_LINE)); }
+
+int CGamePlayer::insert_card_pi(int tag, int value) { return insert_gain(gain_row(KIND_PI, value), tag, gain_list(KIND_PI)); }
 
 int CGamePlayer::getDeletePiIndex(int n) const {
     if (n <= 0) return -1;
@@ -277,7 +285,7 @@ void CGamePlayer::index_pi_places(int first, int end) {
         const GainCard& card = gain_pi[place];
         const unsigned bit = 1u << place;
         if (card.tag != -1) gain_taken_[KIND_PI] |= bit;
-        if (card.tag >= 0) pi_by_value_[pickIf(static_cast<unsigned>(card.value) < 4u, card.value, 0)] |= bit;
+        if (card.tag >= 0) pi_by_value_[gain_row(KIND_PI, card.value).pi_row] |= bit;
     }
 }
 
@@ -352,16 +360,15 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
 
 int CGamePlayer::get_eff_gwang() const { return tally_[KIND_KWANG] + 10 * tally_[kTallyRain]; }
 
-// The scores below run after every capture on counts as random as the game: chosen by
-// arithmetic rather than by branches.
+// The scores below run after every capture: plain selections, which the compiler makes
+// without branches.
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
     const bool rain = eff >= 10;
-    const int count = eff - pickIf(rain, 10, 0);
+    const int count = rain ? eff - 10 : eff;
     count_kwang = count;
-    int points = pickIf(count >= 3, count, 0);
-    points = pickIf(count == 5, 15, points);
-    score_kwang = pickIf(rain && count == 3, 2, points);
+    const int points = count == 5 ? 15 : (count >= 3 ? count : 0);
+    score_kwang = rain && count == 3 ? 2 : points;
     return score_kwang;
 }
 
@@ -369,27 +376,27 @@ int CGamePlayer::get_score_ten() {
     const int count = tally_[KIND_TEN];
     const bool godori = tally_[kTallyBirds] >= 3;
     count_ten = count;
-    score_ten = pickIf(count >= 5, count - 4, 0);
-    score_godori = pickIf(godori, 5, score_godori);
-    return score_ten + pickIf(godori, 5, 0);
+    score_ten = count >= 5 ? count - 4 : 0;
+    if (godori) score_godori = 5;
+    return score_ten + (godori ? 5 : 0);
 }
 
 int CGamePlayer::get_score_line() {
     const int count = tally_[KIND_LINE];
     count_line = count;
-    score_line = pickIf(count >= 5, count - 4, 0);
+    score_line = count >= 5 ? count - 4 : 0;
     const bool hongdan = tally_[kTallySet1] >= 3;
     const bool cheongdan = tally_[kTallySet2] >= 3;
     const bool chodan = tally_[kTallySet3] >= 3;
-    score_hongdan = pickIf(hongdan, 3, score_hongdan);
-    score_cheongdan = pickIf(cheongdan, 3, score_cheongdan);
-    score_chodan = pickIf(chodan, 3, score_chodan);
+    if (hongdan) score_hongdan = 3;
+    if (cheongdan) score_cheongdan = 3;
+    if (chodan) score_chodan = 3;
     return score_line + 3 * (hongdan + cheongdan + chodan);
 }
 
 int CGamePlayer::get_score_pi() {
     count_pi = tally_[kTallyPiWeight];
-    score_pi = pickIf(count_pi >= 10, count_pi - 9, 0);
+    score_pi = count_pi >= 10 ? count_pi - 9 : 0;
     return score_pi;
 }
 
