@@ -240,22 +240,12 @@ bool CGameCard::is_out_card_unit(int pic) const {
     return out_card_unit[pic / 4];
 }
 
-// Which set a captured card advances, by kind and value (0..3; any other value as 0); -1 none.
-static constexpr signed char jokbo_set_of[4][4] = {
-    {-1, -1, -1, -1},  // brights
-    {-1, 3, -1, -1},   // animals: the birds make godori
-    {-1, 0, 1, 2},     // ribbons: hong-dan, cheong-dan, cho-dan
-    {-1, -1, -1, -1},  // junk
-};
-
-static int jokboSetOf(int kind, int value) {
-    if (static_cast<unsigned>(kind) > KIND_PI) return -1;
-    return jokbo_set_of[kind][pickIf(static_cast<unsigned>(value) < 4u, value, 0)];
+void CGameCard::setJokboInfo(int player, int kind, int value) {
+    const int set = jokbo_set(kind, value);
+    if (set >= 0) advance_jokbo(set, player);
 }
 
-void CGameCard::setJokboInfo(int player, int kind, int value) {
-    const int set = jokboSetOf(kind, value);
-    if (set < 0) return;
+void CGameCard::advance_jokbo(int set, int player) {
     JokboInfo& info = jokbo_info[set];
     if (info.state == 0) {
         info.owner = player;

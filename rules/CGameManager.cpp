@@ -79,7 +79,7 @@ constexpr auto gain_rows = [] {
 inline int CGameManager::file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag,
                                    int pic, const CGamePlayer::GainRow& row) {
     const int place = player.insert_gain(row, tag, lists[row.kind]);
-    card->setJokboInfo(p, row.kind, row.value);
+    if (row.jokbo >= 0) card->advance_jokbo(row.jokbo, p);
     card->set_out_card_unit(pic);
     return place;
 }

@@ -7,6 +7,10 @@
 
 namespace {
 
+// Points of the brights by get_eff_gwang(): three or more score their count, five 15, and three
+// with the rain bright only 2.
+constexpr signed char kwang_score_by_eff[16] = {0, 0, 0, 3, 4, 15, 6, 7, 8, 9, 0, 0, 0, 2, 4, 15};
+
 int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) : -1; }
 
 // Where a month code counts in the hand's four-bit counters: every kind of empty place counts
@@ -360,38 +364,43 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
 
 int CGamePlayer::get_eff_gwang() const { return tally_[KIND_KWANG] + 10 * tally_[kTallyRain]; }
 
-// The scores below run after every capture: plain selections, which the compiler makes
-// without branches.
+// The scores below run after every capture.
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
-    const bool rain = eff >= 10;
-    const int count = rain ? eff - 10 : eff;
-    count_kwang = count;
-    const int points = count == 5 ? 15 : (count >= 3 ? count : 0);
-    score_kwang = rain && count == 3 ? 2 : points;
+    count_kwang = eff >= 10 ? eff - 10 : eff;
+    // From six brights on (never in a real game) every count scores itself.
+    score_kwang = eff < 16 ? kwang_score_by_eff[eff] : eff - 10;
     return score_kwang;
 }
 
 int CGamePlayer::get_score_ten() {
     const int count = tally_[KIND_TEN];
-    const bool godori = tally_[kTallyBirds] >= 3;
     count_ten = count;
     score_ten = count >= 5 ? count - 4 : 0;
-    if (godori) score_godori = 5;
-    return score_ten + (godori ? 5 : 0);
+    if (tally_[kTallyBirds] < 3) return score_ten;
+    score_godori = 5;
+    return score_ten + 5;
 }
 
 int CGamePlayer::get_score_line() {
     const int count = tally_[KIND_LINE];
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
-    const bool hongdan = tally_[kTallySet1] >= 3;
-    const bool cheongdan = tally_[kTallySet2] >= 3;
-    const bool chodan = tally_[kTallySet3] >= 3;
-    if (hongdan) score_hongdan = 3;
-    if (cheongdan) score_cheongdan = 3;
-    if (chodan) score_chodan = 3;
-    return score_line + 3 * (hongdan + cheongdan + chodan);
+    // A set is rare, so the branches below are not taken.
+    int points = score_line;
+    if (tally_[kTallySet1] >= 3) {
+        score_hongdan = 3;
+        points += 3;
+    }
+    if (tally_[kTallySet2] >= 3) {
+        score_cheongdan = 3;
+        points += 3;
+    }
+    if (tally_[kTallySet3] >= 3) {
+        score_chodan = 3;
+        points += 3;
+    }
+    return points;
 }
 
 int CGamePlayer::get_score_pi() {

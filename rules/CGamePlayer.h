@@ -39,6 +39,7 @@ public:
         int tally;   // its second tally row, after the count of its kind
         int amount;  // what it adds there
         int pi_row;  // its row of the junk places by value
+        int jokbo;   // the set of CGameCard::jokbo_info it advances, -1 none
     };
     static constexpr GainRow gain_row(int kind, int value) {
         const int column = static_cast<unsigned>(value) < 4u ? value : 0;
@@ -49,7 +50,8 @@ public:
             {kTallyPiWeight, kTallyPiWeight, kTallyPiWeight, kTallyPiWeight},
         };
         const bool junk = kind == KIND_PI;
-        return {kind, value, second[kind][column], junk ? value : 1, junk ? column : 4};
+        return {kind, value, second[kind][column], junk ? value : 1, junk ? column : 4,
+                CGameCard::jokbo_set(kind, value)};
     }
 
     OwnCard own[10];
