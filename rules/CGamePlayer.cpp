@@ -247,13 +247,21 @@ int CGamePlayer::insert_no_card(int kind, int tag, int value) {
     return place;
 }
 
-int CGamePlayer::insert_card_kwang(int tag, int value) { return insert_gain(gain_row(KIND_KWANG, value), tag, gain_list(KIND_KWANG)); }
+int CGamePlayer::insert_card_kwang(int tag, int value) {
+    return insert_gain(gain_row(KIND_KWANG, value), tag, gain_list(KIND_KWANG));
+}
 
-int CGamePlayer::insert_card_ten(int tag, int value) { return insert_gain(gain_row(KIND_TEN, value), tag, gain_list(KIND_TEN)); }
+int CGamePlayer::insert_card_ten(int tag, int value) {
+    return insert_gain(gain_row(KIND_TEN, value), tag, gain_list(KIND_TEN));
+}
 
-int CGamePlayer::insert_card_line(int tag, int value) { return insert_gain(gain_row(KIND_LINE, value), tag, gain_list(KIND_LINE)); }
+int CGamePlayer::insert_card_line(int tag, int value) {
+    return insert_gain(gain_row(KIND_LINE, value), tag, gain_list(KIND_LINE));
+}
 
-int CGamePlayer::insert_card_pi(int tag, int value) { return insert_gain(gain_row(KIND_PI, value), tag, gain_list(KIND_PI)); }
+int CGamePlayer::insert_card_pi(int tag, int value) {
+    return insert_gain(gain_row(KIND_PI, value), tag, gain_list(KIND_PI));
+}
 
 int CGamePlayer::getDeletePiIndex(int n) const {
     if (n <= 0) return -1;
