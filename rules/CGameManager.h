@@ -204,6 +204,8 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // setWinScoreInfo() from the player's kind scores as they stand.
+    void record_win_score(int p);
     // The list a captured pic goes to.
     static int gain_kind(int pic, bool cupAsJunk);
     // playerGainSetTag() past its checks and for all but the bright event: inlined into every
