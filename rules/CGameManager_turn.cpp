@@ -373,7 +373,6 @@ void CGameManager::giveJunk(int to, int from, int owed) {
 }
 
 int CGameManager::game_play_card_get() {
-    get_log_count = 0;
     int entries[16];
     const unsigned captured = takeCaptured(get_list, entries);
     const int bonuses = file_captures(entries, captured);
@@ -383,6 +382,7 @@ int CGameManager::game_play_card_get() {
         clean_flag = 1;
         steal_count += 1;
     }
-    giveJunk(turn, turn ^ 1, steal_count);
+    // Most steps owe nothing: no call for them.
+    if (steal_count > 0) giveJunk(turn, turn ^ 1, steal_count);
     return capture_sound;
 }
