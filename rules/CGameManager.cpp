@@ -78,8 +78,10 @@ constexpr auto gain_rows = [] {
 
 inline int CGameManager::file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag,
                                    int pic, const CGamePlayer::GainRow& row) {
+    // Read ahead of the filing, whose stores the compiler cannot tell apart from the row.
+    const int jokbo = row.jokbo;
     const int place = player.insert_gain(row, tag, lists[row.kind]);
-    if (row.jokbo >= 0) card->advance_jokbo(row.jokbo, p);
+    if (jokbo >= 0) card->advance_jokbo(jokbo, p);
     card->set_out_card_unit(pic);
     return place;
 }
