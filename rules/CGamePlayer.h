@@ -147,7 +147,7 @@ private:
     // Places each list has, by kind.
     static constexpr unsigned gain_places_[4] = {0x1Fu, 0x3FFu, 0x3FFu, 0xFFFFFFFu};
 
-    // The captured list of a kind, for callers that know the kind at compile time.
+    // The captured list of a kind, for the paths that file one card at a time.
     GainCard* gain_list(int kind) {
         switch (kind) {
             case KIND_KWANG: return gain_kwang;
