@@ -270,7 +270,10 @@ void CGameCard::close_up(unsigned open) {
 }
 
 void CGameCard::set_out_card_unit(int pic) {
-    if (pic >= 0 && pic < 48) out_card_unit[pic / 4] = true;
+    // Every capture passes here: a pic of no month ors nothing into month 0 instead of branching.
+    const bool month = static_cast<unsigned>(pic) < 48u;
+    bool& out = out_card_unit[pickIf(month, pic >> 2, 0)];
+    out = out | month;
 }
 
 bool CGameCard::is_out_card_unit(int pic) const {
@@ -278,16 +281,12 @@ bool CGameCard::is_out_card_unit(int pic) const {
     return out_card_unit[pic / 4];
 }
 
-// Which set a captured card advances, by kind and value; -1 for none.
-static int jokboSetOf(int kind, int value) {
-    if (kind == KIND_TEN) return value == 1 ? 3 : -1;
-    if (kind == KIND_LINE && value >= 1 && value <= 3) return value - 1;
-    return -1;
+void CGameCard::setJokboInfo(int player, int kind, int value) {
+    const int set = jokbo_set(kind, value);
+    if (set >= 0) advance_jokbo(set, player);
 }
 
-void CGameCard::setJokboInfo(int player, int kind, int value) {
-    const int set = jokboSetOf(kind, value);
-    if (set < 0) return;
+void CGameCard::advance_jokbo(int set, int player) {
     JokboInfo& info = jokbo_info[set];
     if (info.state == 0) {
         info.owner = player;

@@ -134,6 +134,14 @@ public:
     void set_out_card_unit(int pic);
     bool is_out_card_unit(int pic) const;
     void setJokboInfo(int player, int kind, int value);
+    // setJokboInfo() for a card of set 0..3 (a row of jokbo_info) found ahead.
+    void advance_jokbo(int set, int player);
+    // The set a captured card of this kind and value advances, -1 none.
+    static constexpr int jokbo_set(int kind, int value) {
+        if (kind == KIND_TEN) return value == 1 ? 3 : -1;  // the birds make godori
+        if (kind == KIND_LINE && value >= 1 && value <= 3) return value - 1;
+        return -1;
+    }
 
     static constexpr int MONTH_BONUS = 12, MONTH_NONE = 13, MONTH_DUMMY = 14, MONTH_OTHER = 15;
 

@@ -54,40 +54,81 @@ int CGameManager::playerOwnCardInfoUpdate(int p) {
     return month;
 }
 
-int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
-    if (pic < 0 || pic >= CARD_COUNT) return -1;
-    CGamePlayer& player = players[p & 1];
-    const int value = card_kind_table[pic].value;
-    int place = -1;
-    switch (kind) {
-        case KIND_KWANG: {
-            place = player.insert_card_kwang(tag, value);
-            const int eff = player.get_eff_gwang();
-            if (eff >= 10) {
-                const int count = eff - 10;
-                if (count == 3) kwang_event = 2;
-                else if (count == 4 || count == 5) kwang_event = count;
-            } else if (eff >= 3) {
-                kwang_event = eff;
-            }
-            break;
+namespace {
+
+// The bright event that get_eff_gwang() makes, by its value (16 for any above): -1 leaves the
+// last event as it was.
+constexpr signed char kwang_event_by_eff[17] = {-1, -1, -1, 3, 4, 5, 6, 7, 8, 9, -1, -1, -1, 2, 4, 5, -1};
+
+// How each pic is filed, with the cup as an animal (row 0) or as junk (row 1).
+constexpr auto gain_rows = [] {
+    struct Rows {
+        CGamePlayer::GainRow by_pic[2][CARD_COUNT];
+    } rows{};
+    for (int cupAsJunk = 0; cupAsJunk < 2; ++cupAsJunk) {
+        for (int pic = 0; pic < CARD_COUNT; ++pic) {
+            const int kind = pic == PIC_CUP && cupAsJunk ? KIND_PI : card_kind_table[pic].kind;
+            rows.by_pic[cupAsJunk][pic] = CGamePlayer::gain_row(kind, card_kind_table[pic].value);
         }
-        case KIND_TEN:
-            place = player.insert_card_ten(tag, value);
-            card->setJokboInfo(p, kind, value);
-            break;
-        case KIND_LINE:
-            place = player.insert_card_line(tag, value);
-            card->setJokboInfo(p, kind, value);
-            break;
-        case KIND_PI:
-            // The cup taken as junk counts double.
-            place = player.insert_card_pi(tag, pic == PIC_CUP ? 2 : value);
-            break;
-        default: return -1;
     }
+    return rows;
+}();
+
+}  // namespace
+
+inline int CGameManager::file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag,
+                                   int pic, const CGamePlayer::GainRow& row) {
+    // Read ahead of the filing, whose stores the compiler cannot tell apart from the row.
+    const int jokbo = row.jokbo;
+    const int place = player.insert_gain(row, tag, lists[row.kind]);
+    if (jokbo >= 0) card->advance_jokbo(jokbo, p);
     card->set_out_card_unit(pic);
     return place;
+}
+
+void CGameManager::note_kwang_event(const CGamePlayer& player) {
+    const int eff = player.get_eff_gwang();
+    const int event = kwang_event_by_eff[pickIf(eff < 16, eff, 16)];
+    if (event >= 0) kwang_event = event;
+}
+
+int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
+    if (pic < 0 || pic >= CARD_COUNT) return -1;
+    if (static_cast<unsigned>(kind) > KIND_PI) return -1;
+    CGamePlayer& player = players[p & 1];
+    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
+    // The cup's value is 2 as an animal and as junk alike.
+    const int place = file_gain(player, lists, p, tag, pic, CGamePlayer::gain_row(kind, card_kind_table[pic].value));
+    if (kind == KIND_KWANG) note_kwang_event(player);
+    return place;
+}
+
+int CGameManager::gain_kind(int pic, bool cupAsJunk) { return gain_rows.by_pic[cupAsJunk][pic].kind; }
+
+int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
+    // Fixed for the whole step: kept out of memory that the filing writes.
+    const int p = turn;
+    CGamePlayer& player = players[p & 1];
+    const CGamePlayer::GainRow (&rows)[CARD_COUNT] = gain_rows.by_pic[double_pi_choice == 2];
+    // The list a card goes to is as random as the game: looked up by kind, not chosen.
+    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
+    int bonuses = 0;
+    unsigned kinds = 0;
+    // At most sixteen cards, so the log has room for every one.
+    int logged = 0;
+    for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
+        const int tag = entries[__builtin_ctz(rest)];
+        const int pic = card->card_pic[tag];
+        if (pic < 0) continue;
+        bonuses += isBonusPic(pic);
+        const CGamePlayer::GainRow& row = rows[pic];
+        kinds |= 1u << row.kind;
+        get_log[logged++] = {tag, p, -1, row.kind, file_gain(player, lists, p, tag, pic, row)};
+    }
+    get_log_count = logged;
+    // The brights only grow within a step, so the last one filed sets the event.
+    if (kinds & (1u << KIND_KWANG)) note_kwang_event(player);
+    return bonuses;
 }
 
 int CGameManager::playerGainGetTag(int p, int kind, int place) { return players[p & 1].getGainValue(kind, place, 0); }

@@ -210,6 +210,19 @@ private:
     int resolve_on_slot(int slot, bool isLast);
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
     void addToList(int which, const int* tags, int count);
+    // setWinScoreInfo() from the player's kind scores as they stand.
+    void record_win_score(int p);
+    // The list a captured pic goes to.
+    static int gain_kind(int pic, bool cupAsJunk);
+    // playerGainSetTag() past its checks and for all but the bright event: inlined into every
+    // capture.
+    int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
+                  const CGamePlayer::GainRow& row);
+    // The bright event that the player's brights make now, if any.
+    void note_kwang_event(const CGamePlayer& player);
+    // Files the captured cards at the set bits of `captured` into the lists of the player on
+    // turn and logs them from the start of the log: how many of them were bonus cards.
+    int file_captures(const int (&entries)[16], unsigned captured);
     void handResultToApp();
     static int getCaptureSound(bool good);
 

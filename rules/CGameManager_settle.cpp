@@ -35,7 +35,8 @@ int CGameManager::game_play_result_go() {
     player.score = score;
     if (!isGoScore(turn, score)) return 0;
     player.go_score = score;
-    setWinScoreInfo(turn);
+    // The kind scores were all just worked out by get_game_score().
+    record_win_score(turn);
     if (player.own_count <= 0) {
         setWin(0);
         return 2;
@@ -96,15 +97,20 @@ static void clearScoreInfo(CGameManager* gm) {
 }
 
 void CGameManager::setWinScoreInfo(int p) {
-    p &= 1;
-    CGamePlayer& w = players[p];
-    const CGamePlayer& o = players[p ^ 1];
-    clearScoreInfo(this);
-    winner = p;
+    CGamePlayer& w = players[p & 1];
     w.get_score_gwang();
     w.get_score_ten();
     w.get_score_line();
     w.get_score_pi();
+    record_win_score(p);
+}
+
+void CGameManager::record_win_score(int p) {
+    p &= 1;
+    const CGamePlayer& w = players[p];
+    const CGamePlayer& o = players[p ^ 1];
+    clearScoreInfo(this);
+    winner = p;
     win_score_kwang = w.score_kwang;
     win_score_ten = w.score_ten;
     win_score_line = w.score_line;

@@ -1,5 +1,7 @@
 // The model half of a turn: playing a hand card, flipping the stock, resolving both cards on
 // the floor, the pending choices, the captures and the junk owed.
+#include <cstring>
+
 #include "app/Log.h"
 #include "rules/CGameManager.h"
 
@@ -22,6 +24,28 @@ int firstFreeEntry(const int (&list)[8]) {
     int entry = 0;
     while (entry < 8 && list[entry] != -1) ++entry;
     return entry;
+}
+
+// Takes the cards out of both capture lists, the back card's list first, into `entries`: bit i
+// of the result says that entries[i] holds a card. Choice marks stay where they are. Four
+// entries at a time and without a branch: how many a list holds is as random as the game.
+unsigned takeCaptured(int (&lists)[2][8], int (&entries)[16]) {
+    typedef int Lanes __attribute__((vector_size(16)));
+    typedef unsigned Tags __attribute__((vector_size(16)));
+    Lanes quads[4];
+    std::memcpy(&quads[0], lists[1], sizeof(lists[1]));
+    std::memcpy(&quads[2], lists[0], sizeof(lists[0]));
+    std::memcpy(entries, quads, sizeof(entries));
+    Lanes found = {};
+    for (int q = 0; q < 4; ++q) {
+        // A true comparison is -1 in its lane: a card's entry becomes -1, the rest stay.
+        const Lanes card = reinterpret_cast<Tags&>(quads[q]) < CARD_COUNT;
+        found |= card & (Lanes{1, 2, 4, 8} << (4 * q));
+        quads[q] |= card;
+    }
+    std::memcpy(lists[1], &quads[0], sizeof(lists[1]));
+    std::memcpy(lists[0], &quads[2], sizeof(lists[0]));
+    return static_cast<unsigned>(found[0] | found[1] | found[2] | found[3]);
 }
 
 }  // namespace
@@ -369,7 +393,7 @@ void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer 
 int CGameManager::set_card_player_get(int p, int tag) {
     const int pic = card->get_pic_by_tag(tag);
     if (pic < 0) return -1;
-    const int kind = pic == PIC_CUP && double_pi_choice == 2 ? KIND_PI : card_kind_table[pic].kind;
+    const int kind = gain_kind(pic, double_pi_choice == 2);
     const int place = playerGainSetTag(p, tag, pic, kind);
     if (get_log_count < 40) get_log[get_log_count++] = {tag, p, -1, kind, place};
     return place;
@@ -396,34 +420,16 @@ void CGameManager::giveJunk(int to, int from, int owed) {
 }
 
 int CGameManager::game_play_card_get() {
-    get_log_count = 0;
-    int captured = 0;
-    bool bonus = false;
-    // The cards of both lists, back card's list first, gathered without a branch per entry
-    // (how many a list holds is as random as the game); choice marks stay where they are.
-    int taken[16];
-    for (int which = 1; which >= 0; --which) {
-        for (int& tag : get_list[which]) {
-            const int entry = tag;
-            const bool real = static_cast<unsigned>(entry) < static_cast<unsigned>(CARD_COUNT);
-            taken[captured] = entry;
-            captured += real;
-            tag = pickIf(real, -1, entry);
-        }
-    }
-    for (int i = 0; i < captured; ++i) {
-        const int tag = taken[i];
-        if (card->isBonusCard(tag)) {
-            steal_count += 1;
-            bonus = true;
-        }
-        set_card_player_get(turn, tag);
-    }
-    capture_sound = captured == 0 ? getCaptureSound(false) : (bonus ? getCaptureSound(true) : -1);
+    int entries[16];
+    const unsigned captured = takeCaptured(get_list, entries);
+    const int bonuses = file_captures(entries, captured);
+    steal_count += bonuses;
+    capture_sound = captured == 0 ? getCaptureSound(false) : (bonuses > 0 ? getCaptureSound(true) : -1);
     if (card->isClean() && players[turn].own_count > 0) {
         clean_flag = 1;
         steal_count += 1;
     }
-    giveJunk(turn, turn ^ 1, steal_count);
+    // Most steps owe nothing: no call for them.
+    if (steal_count > 0) giveJunk(turn, turn ^ 1, steal_count);
     return capture_sound;
 }

@@ -7,19 +7,11 @@
 
 namespace {
 
-// Stores into the first free place at or after `freeFrom` and moves `freeFrom` past it.
-template <int N>
-int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int value) {
-    for (int place = freeFrom; place < N; ++place) {
-        if (list[place].tag == -1) {
-            list[place] = {tag, value};
-            freeFrom = tag == -1 ? place : place + 1;
-            return place;
-        }
-    }
-    freeFrom = N;
-    return -1;
-}
+// Points of the brights by get_eff_gwang(): three or more score their count, five 15, and three
+// with the rain bright only 2.
+constexpr signed char kwang_score_by_eff[16] = {0, 0, 0, 3, 4, 15, 6, 7, 8, 9, 0, 0, 0, 2, 4, 15};
+
+int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) : -1; }
 
 // Where a month code counts in the hand's four-bit counters: every kind of empty place counts
 // as one "no card" month, so that such places know how many of them there are.
@@ -52,9 +44,9 @@ int CGamePlayer::init() {
     bbuk_count = bbuk_streak = president_multi = 0;
     for (bool& mark : bak_mark) mark = false;
     first_turn = true;
-    eff_gwang_ = ten_count_ = ten_birds_ = line_count_ = pi_cards_ = pi_weighted_ = 0;
-    for (int& sets : line_sets_) sets = 0;
-    free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
+    for (int& count : tally_) count = 0;
+    for (unsigned& places : gain_taken_) places = 0;
+    for (unsigned& places : pi_by_value_) places = 0;
     refreshed_plain_ = false;
     played_since_ = 0;
     return 1;
@@ -247,46 +239,34 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     return reported;
 }
 
-int CGamePlayer::insert_card_kwang(int tag, int value) {
-    const int place = insertGain(gain_kwang, free_kwang_, tag, value);
-    if (place >= 0 && tag >= 0) eff_gwang_ += value == 1 ? 11 : 1;
+int CGamePlayer::insert_no_card(int kind, int tag, int value) {
+    const int place = free_place(kind);
+    if (place < 0) return -1;
+    gain_list(kind)[place] = {tag, value};
+    if (tag != -1) gain_taken_[kind] |= 1u << place;
     return place;
+}
+
+int CGamePlayer::insert_card_kwang(int tag, int value) {
+    return insert_gain(gain_row(KIND_KWANG, value), tag, gain_list(KIND_KWANG));
 }
 
 int CGamePlayer::insert_card_ten(int tag, int value) {
-    const int place = insertGain(gain_ten, free_ten_, tag, value);
-    if (place >= 0 && tag >= 0) {
-        ten_count_ += 1;
-        ten_birds_ += value == 1;
-    }
-    return place;
+    return insert_gain(gain_row(KIND_TEN, value), tag, gain_list(KIND_TEN));
 }
 
 int CGamePlayer::insert_card_line(int tag, int value) {
-    const int place = insertGain(gain_line, free_line_, tag, value);
-    if (place >= 0 && tag >= 0) {
-        line_count_ += 1;
-        if (value >= 1 && value <= 3) line_sets_[value] += 1;
-    }
-    return place;
+    return insert_gain(gain_row(KIND_LINE, value), tag, gain_list(KIND_LINE));
 }
 
 int CGamePlayer::insert_card_pi(int tag, int value) {
-    const int place = insertGain(gain_pi, free_pi_, tag, value);
-    if (place >= 0 && tag >= 0) {
-        pi_cards_ += 1;
-        pi_weighted_ += value;
-    }
-    return place;
+    return insert_gain(gain_row(KIND_PI, value), tag, gain_list(KIND_PI));
 }
 
 int CGamePlayer::getDeletePiIndex(int n) const {
     if (n <= 0) return -1;
-    int last[4] = {-1, -1, -1, -1};  // by value 1..3
-    for (int place = 0; place < 28; ++place) {
-        const int value = gain_pi[place].value;
-        if (gain_pi[place].tag >= 0 && value >= 1 && value <= 3) last[value] = place;
-    }
+    const int last[4] = {-1, highestPlace(pi_by_value_[1]), highestPlace(pi_by_value_[2]),
+                         highestPlace(pi_by_value_[3])};
     // Pay the debt with as few cards as possible, but never hand over more than is owed
     // while a smaller card would do.
     if (n >= 3 && last[3] >= 0) return last[3];
@@ -299,18 +279,38 @@ int CGamePlayer::getDeletePiIndex(int n) const {
 int CGamePlayer::delete_card_pi(int n) {
     const int place = getDeletePiIndex(n);
     if (place < 0) return -1;
-    const int tag = gain_pi[place].tag;
-    pi_cards_ -= 1;
-    pi_weighted_ -= gain_pi[place].value;
+    const GainCard given = gain_pi[place];
     gain_pi[place] = {-1, 0};
-    if (place < free_pi_) free_pi_ = place;
-    return tag;
+    const unsigned kept = ~(1u << place);
+    gain_taken_[KIND_PI] &= kept;
+    for (unsigned& places : pi_by_value_) places &= kept;
+    tally_[KIND_PI] -= 1;
+    tally_[kTallyPiWeight] -= given.value;
+    return given.tag;
+}
+
+void CGamePlayer::index_pi_places(int first, int end) {
+    const unsigned below = (1u << first) - 1;
+    gain_taken_[KIND_PI] &= below;
+    for (unsigned& places : pi_by_value_) places &= below;
+    for (int place = first; place < end; ++place) {
+        const GainCard& card = gain_pi[place];
+        const unsigned bit = 1u << place;
+        if (card.tag != -1) gain_taken_[KIND_PI] |= bit;
+        if (card.tag >= 0) pi_by_value_[gain_row(KIND_PI, card.value).pi_row] |= bit;
+    }
 }
 
 bool CGamePlayer::arrangePi() {
+    const unsigned cards = pi_cards();
+    // Closed up already when the cards fill the front.
+    if ((cards & (cards + 1)) == 0) return false;
+    // Only the places after the first one without a card move, up to the last one taken.
+    const int first = __builtin_ctz(~cards);
+    const int end = highestPlace(gain_taken_[KIND_PI] | cards) + 1;
     bool moved = false;
-    int to = 0;
-    for (int from = 0; from < 28; ++from) {
+    int to = first;
+    for (int from = first; from < end; ++from) {
         if (gain_pi[from].tag < 0) continue;
         if (from != to) {
             gain_pi[to] = gain_pi[from];
@@ -319,12 +319,12 @@ bool CGamePlayer::arrangePi() {
         }
         ++to;
     }
-    free_pi_ = to;
+    index_pi_places(first, end);
     return moved;
 }
 
 int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
-    if (stopTag < 0) return weighted ? pi_weighted_ : pi_cards_;
+    if (stopTag < 0) return weighted ? tally_[kTallyPiWeight] : tally_[KIND_PI];
     int count = 0;
     for (const auto& card : gain_pi) {
         if (card.tag < 0) continue;
@@ -337,8 +337,8 @@ int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
 int CGamePlayer::_get_count_getcard(int kind, bool weighted, int stopTag) const {
     if (stopTag < 0) {
         switch (kind) {
-            case KIND_TEN: return ten_count_;
-            case KIND_LINE: return line_count_;
+            case KIND_TEN: return tally_[KIND_TEN];
+            case KIND_LINE: return tally_[KIND_LINE];
             default: break;
         }
     }
@@ -352,9 +352,8 @@ int CGamePlayer::_get_count_getcard(int kind, bool weighted, int stopTag) const 
 }
 
 int CGamePlayer::_get_tag_last_pi() const {
-    for (int place = 27; place >= 0; --place)
-        if (gain_pi[place].tag >= 0) return gain_pi[place].tag;
-    return -1;
+    const int place = highestPlace(pi_cards());
+    return place >= 0 ? gain_pi[place].tag : -1;
 }
 
 int CGamePlayer::getGainValue(int kind, int place, int field) const {
@@ -371,46 +370,49 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
     return field == 0 ? list[place].tag : list[place].value;
 }
 
-int CGamePlayer::get_eff_gwang() const { return eff_gwang_; }
+int CGamePlayer::get_eff_gwang() const { return tally_[KIND_KWANG] + 10 * tally_[kTallyRain]; }
 
+// The scores below run after every capture.
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
-    const bool rain = eff >= 10;
-    const int count = rain ? eff - 10 : eff;
-    count_kwang = count;
-    if (rain && count == 3) score_kwang = 2;
-    else if (count == 5) score_kwang = 15;
-    else if (count >= 3) score_kwang = count;
-    else score_kwang = 0;
+    count_kwang = eff >= 10 ? eff - 10 : eff;
+    // From six brights on (never in a real game) every count scores itself.
+    score_kwang = eff < 16 ? kwang_score_by_eff[eff] : eff - 10;
     return score_kwang;
 }
 
 int CGamePlayer::get_score_ten() {
-    const int count = ten_count_, birds = ten_birds_;
+    const int count = tally_[KIND_TEN];
     count_ten = count;
     score_ten = count >= 5 ? count - 4 : 0;
-    if (birds >= 3) score_godori = 5;
-    return score_ten + (birds >= 3 ? 5 : 0);
+    if (tally_[kTallyBirds] < 3) return score_ten;
+    score_godori = 5;
+    return score_ten + 5;
 }
 
 int CGamePlayer::get_score_line() {
-    const int count = line_count_;
-    const int* sets = line_sets_;
+    const int count = tally_[KIND_LINE];
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
-    int result = score_line;
-    int* set_score[4] = {nullptr, &score_hongdan, &score_cheongdan, &score_chodan};
-    for (int value = 1; value <= 3; ++value) {
-        if (sets[value] >= 3) {
-            *set_score[value] = 3;
-            result += 3;
-        }
+    // A set is rare, so the branches below are not taken.
+    int points = score_line;
+    if (tally_[kTallySet1] >= 3) {
+        score_hongdan = 3;
+        points += 3;
     }
-    return result;
+    if (tally_[kTallySet2] >= 3) {
+        score_cheongdan = 3;
+        points += 3;
+    }
+    if (tally_[kTallySet3] >= 3) {
+        score_chodan = 3;
+        points += 3;
+    }
+    return points;
 }
 
 int CGamePlayer::get_score_pi() {
-    count_pi = get_pi_count(true, -1);
+    count_pi = tally_[kTallyPiWeight];
     score_pi = count_pi >= 10 ? count_pi - 9 : 0;
     return score_pi;
 }

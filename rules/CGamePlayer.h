@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "rules/CGameCard.h"
+
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through CGameCard only.
 // The captured lists are read directly by the table, but changed only through the operations
@@ -18,6 +20,39 @@ public:
         int tag;
         int value;
     };
+    // Tallies of the captured lists (private below): rows 0..3 count the cards of each kind.
+    enum TallyRow {
+        kTallyRain = 4,  // the rain bright
+        kTallyBirds,     // animals that are birds
+        kTallySet1,      // ribbons of sets 1..3
+        kTallySet2,
+        kTallySet3,
+        kTallyPiWeight,  // junk by how many it counts
+        kTallySink,      // cards that count nowhere else
+        kTallyRows
+    };
+    // Everything that filing a card of one kind and value touches, worked out ahead: the
+    // manager keeps one per pic, so that a capture looks up nothing else.
+    struct GainRow {
+        int kind;
+        int value;
+        int tally;   // its second tally row, after the count of its kind
+        int amount;  // what it adds there
+        int pi_row;  // its row of the junk places by value
+        int jokbo;   // the set of CGameCard::jokbo_info it advances, -1 none
+    };
+    static constexpr GainRow gain_row(int kind, int value) {
+        const int column = static_cast<unsigned>(value) < 4u ? value : 0;
+        constexpr int second[4][4] = {
+            {kTallySink, kTallyRain, kTallySink, kTallySink},
+            {kTallySink, kTallyBirds, kTallySink, kTallySink},
+            {kTallySink, kTallySet1, kTallySet2, kTallySet3},
+            {kTallyPiWeight, kTallyPiWeight, kTallyPiWeight, kTallyPiWeight},
+        };
+        const bool junk = kind == KIND_PI;
+        return {kind, value, second[kind][column], junk ? value : 1, junk ? column : 4,
+                CGameCard::jokbo_set(kind, value)};
+    }
 
     OwnCard own[10];
     GainCard gain_kwang[5];
@@ -97,12 +132,58 @@ private:
     // the top bit once any place was played.
     uint64_t played_since_ = 0;
 
-    // Running counts of the captured lists (cards with a tag >= 0).
-    int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
-    int ten_count_ = 0, ten_birds_ = 0;
-    int line_count_ = 0;
-    int line_sets_[4] = {};  // ribbons by set value 1..3
-    int pi_cards_ = 0, pi_weighted_ = 0;
-    // Places below these are taken, so an insert starts its search there.
-    int free_kwang_ = 0, free_ten_ = 0, free_line_ = 0, free_pi_ = 0;
+    // ---- Running indexes of the captured lists ----
+    // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep
+    // these in step; init() clears them with the lists.
+
+    // Cards (tag >= 0) by tally row: the scores are arithmetic on these.
+    int tally_[kTallyRows] = {};
+    // Places of each list, by kind, whose tag is not -1: an insert takes the lowest clear bit.
+    unsigned gain_taken_[4] = {};
+    // Junk places holding a card, by the card's value 1..3 (row 0 any other value; row 4 takes
+    // the other kinds' bits, so that filing needs no test): the card to hand over is the highest
+    // bit of one row, the last junk card the highest of rows 0..3.
+    unsigned pi_by_value_[5] = {};
+    // Places each list has, by kind.
+    static constexpr unsigned gain_places_[4] = {0x1Fu, 0x3FFu, 0x3FFu, 0xFFFFFFFu};
+
+    // The captured list of a kind, for the paths that file one card at a time.
+    GainCard* gain_list(int kind) {
+        switch (kind) {
+            case KIND_KWANG: return gain_kwang;
+            case KIND_TEN: return gain_ten;
+            case KIND_LINE: return gain_line;
+            default: return gain_pi;
+        }
+    }
+    // The lowest free place of a list, -1 when it is full.
+    int free_place(int kind) const {
+        const unsigned free = ~gain_taken_[kind] & gain_places_[kind];
+        return free ? __builtin_ctz(free) : -1;
+    }
+    // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
+    // a caller filing many cards looks up once per kind), -1 when full.
+    int insert_gain(const GainRow& row, int tag, GainCard* list);
+    // insert_gain() for a negative tag: it takes a place (unless -1) but counts nowhere.
+    int insert_no_card(int kind, int tag, int value);
+    unsigned pi_cards() const { return pi_by_value_[0] | pi_by_value_[1] | pi_by_value_[2] | pi_by_value_[3]; }
+    // Rebuilds the junk masks for places first..end-1, after the cards there moved; the places
+    // from `end` on are empty.
+    void index_pi_places(int first, int end);
 };
+
+// Inline: every capture runs it.
+inline int CGamePlayer::insert_gain(const GainRow& row, int tag, GainCard* list) {
+    if (tag < 0) [[unlikely]]
+        return insert_no_card(row.kind, tag, row.value);
+    const int kind = row.kind;
+    const int place = free_place(kind);
+    if (place < 0) return -1;
+    list[place] = {tag, row.value};
+    const unsigned bit = 1u << place;
+    gain_taken_[kind] |= bit;
+    tally_[kind] += 1;
+    tally_[row.tally] += row.amount;
+    pi_by_value_[row.pi_row] |= bit;
+    return place;
+}

@@ -142,6 +142,28 @@ TEST_F(PlayerTest, JunkDebts) {
     EXPECT_EQ(gm->get_player(0)->getDeletePiIndex(0), -1);
 }
 
+TEST_F(PlayerTest, JunkTakenOutWithoutClosingUp) {
+    // Junk handed over one card at a time leaves holes until the pile is closed up: the next
+    // card fills the lowest hole, and the counts and the card to hand over follow every step.
+    rig({}, {}, {}, {});
+    giveJunk(1, {2, 41, 3, 50, 6});
+    CGamePlayer* pile = gm->get_player(1);
+    EXPECT_EQ(deck->card_pic[gm->get_other_pi(1, 1)], 6);
+    EXPECT_EQ(deck->card_pic[gm->get_other_pi(1, 3)], 50);
+    EXPECT_EQ(gm->playerGainSetTag(1, tagOf(7), 7, KIND_PI), 3);
+    EXPECT_EQ(pile->_get_tag_last_pi(), tagOf(7));
+    EXPECT_EQ(pile->get_pi_count(true, -1), 5);
+    EXPECT_FALSE(gm->playerArrangePi(1));
+    EXPECT_EQ(deck->card_pic[gm->get_other_pi(1, 2)], 41);
+    EXPECT_TRUE(gm->playerArrangePi(1));
+    const int closed[] = {2, 3, 7};
+    for (int place = 0; place < 3; ++place) EXPECT_EQ(deck->card_pic[pile->gain_pi[place].tag], closed[place]);
+    EXPECT_EQ(pile->gain_pi[3].tag, -1);
+    EXPECT_EQ(pile->get_pi_count(false, -1), 3);
+    EXPECT_EQ(pile->getDeletePiIndex(2), 2);
+    EXPECT_EQ(gm->playerGainSetTag(1, tagOf(10), 10, KIND_PI), 3);
+}
+
 TEST_F(PlayerTest, HandInformation) {
     // Player 0: three Januaries with the fourth on the floor, two Februaries, a bonus card,
     // four Marches; player 1 holds four Aprils but is not on turn.
