@@ -1,6 +1,7 @@
 #include "tools/sim/CGameRunner.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/AppManager.h"
 #include "app/Clock.h"
@@ -16,6 +17,21 @@ constexpr uint64_t channel_minimum[13] = {
 };
 
 bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRESIDENT_BADAK; }
+
+// Whether some slot's bbuk pile has an owner (owners are -1 for none): one sign bit over all
+// slots, since most flips find no pile at all and then need no copy of the owners.
+bool anyOwnedPile(const CGameCard& deck) {
+    int all = -1;
+    for (int owner : deck.badak_ppuk_owner) all &= owner;
+    return all >= 0;
+}
+
+// The piles that had an owner before a flip and have none after it.
+int pilesTaken(const int (&before)[BADAK_SLOTS], const CGameCard& deck) {
+    int taken = 0;
+    for (int s = 0; s < BADAK_SLOTS; ++s) taken += (before[s] >= 0) & (deck.badak_ppuk_owner[s] < 0);
+    return taken;
+}
 
 }  // namespace
 
@@ -196,13 +212,12 @@ CGameRunner::End CGameRunner::playGame() {
         if (!audit("play card", false, played)) return END_BROKEN;
 
         int owners[BADAK_SLOTS];
-        for (int s = 0; s < BADAK_SLOTS; ++s) owners[s] = deck->badak_ppuk_owner[s];
+        const bool piles = anyOwnedPile(*deck);
+        if (piles) std::memcpy(owners, deck->badak_ppuk_owner, sizeof(owners));
         const int cursorBefore = deck->card_cursor;
         const int result = gm->game_play_card_back();
         stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        int taken = 0;
-        for (int s = 0; s < BADAK_SLOTS; ++s) taken += (owners[s] >= 0) & (deck->badak_ppuk_owner[s] < 0);
-        stats_.ppuk_taken += taken;
+        if (piles) stats_.ppuk_taken += pilesTaken(owners, *deck);
         switch (result) {
             case RESULT_JJOK: stats_.jjoks += 1; break;
             case RESULT_BBUK: stats_.bbuks += 1; break;
