@@ -21,9 +21,13 @@ bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRES
 // Whether some slot's bbuk pile has an owner (owners are -1 for none): one sign bit over all
 // slots, since most flips find no pile at all and then need no copy of the owners.
 bool anyOwnedPile(const CGameCard& deck) {
-    int all = -1;
-    for (int owner : deck.badak_ppuk_owner) all &= owner;
-    return all >= 0;
+    uint64_t pairs[BADAK_SLOTS / 2];
+    static_assert(sizeof(pairs) == sizeof(deck.badak_ppuk_owner));
+    std::memcpy(pairs, deck.badak_ppuk_owner, sizeof(pairs));
+    uint64_t all = ~0ULL;
+    for (uint64_t pair : pairs) all &= pair;
+    // Bits 31 and 63 of a pair are the sign bits of its two owners.
+    return ((all & (all >> 32)) & 0x80000000u) == 0;
 }
 
 // The piles that had an owner before a flip and have none after it.
@@ -35,7 +39,8 @@ int pilesTaken(const int (&before)[BADAK_SLOTS], const CGameCard& deck) {
 
 }  // namespace
 
-CGameRunner::CGameRunner(const Options& options) : options_(options), policy_(options.policy_seed) {
+CGameRunner::CGameRunner(const Options& options)
+    : options_(options), checking_(options.observer || options.audit), policy_(options.policy_seed) {
     CGameManager* gm = CGameManager::GetInstance();
     gm->use_app = options.use_app;
     enterChannel();
