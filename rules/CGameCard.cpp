@@ -22,21 +22,16 @@ constexpr int monthCodeOfPic(int pic) {
     return pic < 0 ? CGameCard::MONTH_OTHER : (pic < 48 ? pic >> 2 : CGameCard::MONTH_BONUS);
 }
 
-// The month codes of the pics a shuffle deals out, by pic: the shuffle writes each tag's code
-// as it draws the tag's pic, with no second pass over the deck.
-constexpr auto shuffled_month_code = [] {
-    struct Table {
-        signed char code[CARD_COUNT];
-    } t{};
-    for (int pic = 0; pic < CARD_COUNT; ++pic) t.code[pic] = static_cast<signed char>(monthCodeOfPic(pic));
-    return t;
-}();
+// The pics a shuffle deals out are 0..50, and their month codes are the pics over four: the
+// bonus pics 48..50 come out as MONTH_BONUS too.
+static_assert(48 >> 2 == CGameCard::MONTH_BONUS && (CARD_COUNT - 1) >> 2 == CGameCard::MONTH_BONUS);
 
 }  // namespace
 
 void CGameCard::reindex() {
     index_generation_ += 1;
-    for (int tag = 0; tag < CARD_COUNT; ++tag) month_code_[tag + 1] = static_cast<signed char>(monthCodeOfPic(card_pic[tag]));
+    for (int tag = 0; tag < CARD_COUNT; ++tag)
+        month_code_[tag + 1] = static_cast<signed char>(monthCodeOfPic(card_pic[tag]));
     index_floor();
 }
 
@@ -116,10 +111,11 @@ void CGameCard::suffle_card() {
     int live[CARD_COUNT];
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
     for (int i = 0; i < CARD_COUNT; ++i) {
-        const int j = static_cast<int>(remainderBy(static_cast<uint32_t>(Random::next()), draw_divisors.d[i]));
+        const uint32_t draw = static_cast<uint32_t>(Random::next());
+        const int j = static_cast<int>(remainderBy(draw, draw_divisors.d[i]));
         const int pic = live[j];
         card_pic[i] = pic;
-        month_code_[i + 1] = shuffled_month_code.code[pic];
+        month_code_[i + 1] = static_cast<signed char>(pic >> 2);
         live[j] = live[CARD_COUNT - 1 - i];
     }
     // Position 0 is the last card of the stock; a bonus card there would leave the last flip
