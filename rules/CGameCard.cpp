@@ -110,6 +110,8 @@ void CGameCard::suffle_card() {
     // Each draw takes one of the pics still left; the last of those fills its place.
     int live[CARD_COUNT];
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
+    // Three draws a round (51 is three seventeens): the loop's own counting was a fifth of it.
+#pragma GCC unroll 3
     for (int i = 0; i < CARD_COUNT; ++i) {
         const uint32_t draw = static_cast<uint32_t>(Random::next());
         const int j = static_cast<int>(remainderBy(draw, draw_divisors.d[i]));
