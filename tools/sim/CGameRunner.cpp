@@ -18,22 +18,25 @@ constexpr uint64_t channel_minimum[13] = {
 
 bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRESIDENT_BADAK; }
 
-// Whether some slot's bbuk pile has an owner (owners are -1 for none): one sign bit over all
-// slots, since most flips find no pile at all and then need no copy of the owners.
-bool anyOwnedPile(const CGameCard& deck) {
+// The slots whose bbuk pile has an owner (owners are -1 for none), a bit each. Most flips find
+// no pile at all, and the sign bits of all slots at once say so.
+unsigned ownedPiles(const CGameCard& deck) {
     uint64_t pairs[BADAK_SLOTS / 2];
     static_assert(sizeof(pairs) == sizeof(deck.badak_ppuk_owner));
     std::memcpy(pairs, deck.badak_ppuk_owner, sizeof(pairs));
     uint64_t all = ~0ULL;
     for (uint64_t pair : pairs) all &= pair;
     // Bits 31 and 63 of a pair are the sign bits of its two owners.
-    return ((all & (all >> 32)) & 0x80000000u) == 0;
+    if ((all & (all >> 32)) & 0x80000000u) return 0;
+    unsigned owned = 0;
+    for (int s = 0; s < BADAK_SLOTS; ++s) owned |= static_cast<unsigned>(deck.badak_ppuk_owner[s] >= 0) << s;
+    return owned;
 }
 
-// The piles that had an owner before a flip and have none after it.
-int pilesTaken(const int (&before)[BADAK_SLOTS], const CGameCard& deck) {
+// How many of the piles that had an owner have none now.
+int pilesTaken(unsigned owned, const CGameCard& deck) {
     int taken = 0;
-    for (int s = 0; s < BADAK_SLOTS; ++s) taken += (before[s] >= 0) & (deck.badak_ppuk_owner[s] < 0);
+    for (; owned; owned &= owned - 1) taken += deck.badak_ppuk_owner[__builtin_ctz(owned)] < 0;
     return taken;
 }
 
@@ -216,13 +219,11 @@ CGameRunner::End CGameRunner::playGame() {
         if (gm->is_bomb) stats_.bombs += 1;
         if (!audit("play card", false, played)) return END_BROKEN;
 
-        int owners[BADAK_SLOTS];
-        const bool piles = anyOwnedPile(*deck);
-        if (piles) std::memcpy(owners, deck->badak_ppuk_owner, sizeof(owners));
+        const unsigned piles = ownedPiles(*deck);
         const int cursorBefore = deck->card_cursor;
         const int result = gm->game_play_card_back();
         stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        if (piles) stats_.ppuk_taken += pilesTaken(owners, *deck);
+        if (piles) stats_.ppuk_taken += pilesTaken(piles, *deck);
         switch (result) {
             case RESULT_JJOK: stats_.jjoks += 1; break;
             case RESULT_BBUK: stats_.bbuks += 1; break;
