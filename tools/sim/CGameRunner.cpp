@@ -111,8 +111,8 @@ bool CGameRunner::auditMoney(const char* step, uint64_t loserBefore, int loser, 
     return true;
 }
 
-int CGameRunner::pickUserCard() {
-    const int count = CGameManager::GetInstance()->playerOwnCountCard(0);
+int CGameRunner::pickUserCard(CGameManager& gm) {
+    const int count = gm.playerOwnCountCard(0);
     return count > 0 ? static_cast<int>(draw() % static_cast<uint64_t>(count)) : 0;
 }
 
@@ -196,7 +196,7 @@ CGameRunner::End CGameRunner::playGame() {
             return END_BROKEN;
         }
 
-        const int place = t == 1 ? gm->getAICard() : pickUserCard();
+        const int place = t == 1 ? gm->getAICard() : pickUserCard(*gm);
         const int start = gm->game_play_card(place);
         observe("start play", start * 16 + place);
         if (start < 0) {

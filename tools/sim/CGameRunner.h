@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class CGameManager;
+
 // Plays whole games headless through the rules operations alone, in the order the table scene
 // calls them: the computer through its own decisions, the user through a seeded policy that
 // takes every decision a user can. Money, the leader and a draw carry over from game to game as
@@ -63,7 +65,7 @@ private:
     bool checkStep(const char* step, bool stable, int value);
     bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
-    int pickUserCard();
+    int pickUserCard(CGameManager& gm);
     End finishGame(End end);
 
     Options options_;
