@@ -87,6 +87,8 @@ public:
     // The same by month code: rows 0..11 as above, row 12 (bonus cards) -1, rows 13..15
     // whatever the scan left there. Filled in place, for the hand refresh to read directly.
     void get_month_code_slots(int (&slots)[16]) const;
+    // The slots whose place 0 holds a card of a month code, a bit per slot.
+    unsigned get_first_slots(int code) const { return first_mask_[code & 15]; }
     int move_badak_card(int toSlot, int fromSlot);
     void set_arrange_badak_blank();
 
