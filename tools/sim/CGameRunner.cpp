@@ -29,7 +29,8 @@ unsigned ownedPiles(const CGameCard& deck) {
     // Bits 31 and 63 of a pair are the sign bits of its two owners.
     if ((all & (all >> 32)) & 0x80000000u) return 0;
     unsigned owned = 0;
-    for (int s = 0; s < BADAK_SLOTS; ++s) owned |= static_cast<unsigned>(deck.badak_ppuk_owner[s] >= 0) << s;
+    for (int s = 0; s < BADAK_SLOTS; ++s)
+        owned |= static_cast<unsigned>(deck.badak_ppuk_owner[s] >= 0) << s;
     return owned;
 }
 
