@@ -1,5 +1,7 @@
 #include "rules/CGameCard.h"
 
+#include <utility>
+
 #include "app/Clock.h"
 #include "rules/Random.h"
 
@@ -11,12 +13,23 @@ CGameCard::CGameCard() {
     reindex();
 }
 
+namespace {
+
+// Month code of a pic, as get_month_code() answers for its tag.
+constexpr int monthCodeOfPic(int pic) {
+    return pic < 0 ? CGameCard::MONTH_OTHER : (pic < 48 ? pic >> 2 : CGameCard::MONTH_BONUS);
+}
+
+// The pics a shuffle deals out are 0..50, and their month codes are the pics over four: the
+// bonus pics 48..50 come out as MONTH_BONUS too.
+static_assert(48 >> 2 == CGameCard::MONTH_BONUS && (CARD_COUNT - 1) >> 2 == CGameCard::MONTH_BONUS);
+
+}  // namespace
+
 void CGameCard::reindex() {
     index_generation_ += 1;
-    for (int tag = 0; tag < CARD_COUNT; ++tag) {
-        const int pic = card_pic[tag];
-        month_code_[tag + 1] = static_cast<signed char>(pic < 0 ? MONTH_OTHER : (pic < 48 ? pic >> 2 : MONTH_BONUS));
-    }
+    for (int tag = 0; tag < CARD_COUNT; ++tag)
+        month_code_[tag + 1] = static_cast<signed char>(monthCodeOfPic(card_pic[tag]));
     index_floor();
 }
 
@@ -85,7 +98,6 @@ CGameCard* CGameCard::GetInstance() {
 
 void CGameCard::init_game() {
     std::memset(badak, -1, sizeof(badak));
-    index_floor();
     for (int& owner : badak_ppuk_owner) owner = -1;
     std::memset(jokbo_info, 0, sizeof(jokbo_info));
     card_cursor = CARD_COUNT - 1;
@@ -97,22 +109,29 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
-// 2^64 / n rounded up, for n = 1 .. 51: with it a remainder by n is two multiplications
-// instead of a division (exact for every 32-bit dividend).
-constexpr uint64_t remainder_magic(int n) { return ~0ULL / static_cast<uint64_t>(n) + 1; }
+// A divisor with its magic number, 2^64 / n rounded up: with it a remainder by n is two
+// multiplications instead of a division (exact for every 32-bit dividend).
+struct Divisor {
+    uint64_t magic;
+    uint64_t n;
+};
 
-// The magic numbers of remainder_magic, by divisor; row 0 is unused.
-constexpr auto remainder_magic_table = [] {
+// The shuffle's divisors in the order it draws: 51 pics left, then 50, down to 1. Read from
+// the table, the divisor is no counter of the loop that the compiler would widen to 128 bits.
+constexpr auto draw_divisors = [] {
     struct Table {
-        uint64_t m[CARD_COUNT + 1];
+        Divisor d[CARD_COUNT];
     } t{};
-    for (int n = 1; n <= CARD_COUNT; ++n) t.m[n] = remainder_magic(n);
+    for (int i = 0; i < CARD_COUNT; ++i) {
+        const uint64_t n = static_cast<uint64_t>(CARD_COUNT - i);
+        t.d[i] = {~0ULL / n + 1, n};
+    }
     return t;
 }();
 
-uint32_t remainderBy(uint32_t a, int n) {
-    const uint64_t low = remainder_magic_table.m[n] * a;
-    return static_cast<uint32_t>((static_cast<Wide>(low) * static_cast<uint64_t>(n)) >> 64);
+uint32_t remainderBy(uint32_t a, const Divisor& d) {
+    const uint64_t low = d.magic * a;
+    return static_cast<uint32_t>((static_cast<Wide>(low) * d.n) >> 64);
 }
 
 }  // namespace
@@ -120,27 +139,34 @@ uint32_t remainderBy(uint32_t a, int n) {
 void CGameCard::suffle_card() {
     Random::setSeed(Clock::Now() + shuffle_count);
     shuffle_count += 1;
+    // Each draw takes one of the pics still left; the last of those fills its place.
     int live[CARD_COUNT];
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
+    // Three draws a round (51 is three seventeens): the loop's own counting was a fifth of it.
+#pragma GCC unroll 3
     for (int i = 0; i < CARD_COUNT; ++i) {
-        const int n = CARD_COUNT - i;
-        const int j = static_cast<int>(remainderBy(static_cast<uint32_t>(Random::next()), n));
-        card_pic[i] = live[j];
-        live[j] = live[n - 1];
+        const uint32_t draw = static_cast<uint32_t>(Random::next());
+        const int j = static_cast<int>(remainderBy(draw, draw_divisors.d[i]));
+        const int pic = live[j];
+        card_pic[i] = pic;
+        month_code_[i + 1] = static_cast<signed char>(pic >> 2);
+        live[j] = live[CARD_COUNT - 1 - i];
     }
     // Position 0 is the last card of the stock; a bonus card there would leave the last flip
     // without the month card that has to follow it.
     if (isBonusPic(card_pic[0])) {
         for (int i = 1; i < CARD_COUNT; ++i) {
             if (card_pic[i] < 48) {
-                const int pic = card_pic[0];
-                card_pic[0] = card_pic[i];
-                card_pic[i] = pic;
+                std::swap(card_pic[0], card_pic[i]);
+                std::swap(month_code_[1], month_code_[i + 1]);
                 break;
             }
         }
     }
-    reindex();
+    // The month codes are new: what was worked out from the old ones, the floor's slots by
+    // month among it, is redone.
+    index_generation_ += 1;
+    index_floor();
 }
 
 int CGameCard::move_card_cursor() { return card_cursor--; }

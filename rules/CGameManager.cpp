@@ -210,15 +210,13 @@ void CGameManager::deal_cards() {
 
 CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
     get_log_count = 0;
-    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        const int tag = card->badak[slot][0];
-        if (tag < 0 || !card->isBonusCard(tag)) continue;
-        card->remove_tag_on_badak(slot, 0);
-        BadakBonus bonus{slot, tag, set_card_player_get(turn, tag), -1};
-        bonus.new_tag = set_card_back_to_badak(slot).tag;
-        return bonus;
-    }
-    return {-1, -1, -1, -1};
+    const unsigned bonusSlots = card->get_month_slot_mask(CGameCard::MONTH_BONUS);
+    if (!bonusSlots) return {-1, -1, -1, -1};
+    const int slot = __builtin_ctz(bonusSlots);
+    const int tag = card->remove_tag_on_badak(slot, 0);
+    BadakBonus bonus{slot, tag, set_card_player_get(turn, tag), -1};
+    bonus.new_tag = set_card_back_to_badak(slot).tag;
+    return bonus;
 }
 
 int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {

@@ -6,9 +6,12 @@
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
 
+// The turn events that pay out, a bit per event code: 0..4 and 12, 13.
+static constexpr unsigned paying_turn_events = 0x301Fu;
+
 int CGameManager::take_turn_event() {
     const int code = turn_event;
-    if ((code >= 0 && code <= 4) || code == 12 || code == 13) {
+    if (static_cast<unsigned>(code) < 14u && ((paying_turn_events >> code) & 1u)) {
         turn_event = -1;
         return code;
     }
@@ -74,7 +77,7 @@ bool CGameManager::game_play_turn_end() {
         return true;
     }
     setFirst();
-    turn = (turn + 1) % 2;
+    turn = (turn + 1) & 1;
     return false;
 }
 

@@ -26,6 +26,11 @@ TEST_F(CardTest, BonusCardNeverLiesAtTheBottomOfTheStock) {
     // 49 went to the first position holding a month card: everything before it is a bonus.
     const int moved = static_cast<int>(std::find(deck->card_pic, deck->card_pic + 51, 49) - deck->card_pic);
     for (int i = 1; i < moved; ++i) EXPECT_GE(deck->card_pic[i], 48) << i;
+    // The month codes the hand and the floor read moved with the pics.
+    for (int tag = 0; tag < 51; ++tag) {
+        const int pic = deck->card_pic[tag];
+        EXPECT_EQ(deck->get_month_code(tag), pic < 48 ? pic / 4 : CGameCard::MONTH_BONUS) << tag;
+    }
 }
 
 TEST_F(CardTest, ShufflesInTheSameSecondDiffer) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "app/AppManager.h"
@@ -149,6 +151,19 @@ TEST_F(SettleTest, TurnEvents) {
     }
     gm->set_bbuk_result(RESULT_JABBUK_HAND);
     EXPECT_EQ(gm->get_player(0)->bbuk_streak, 0);
+}
+
+TEST_F(SettleTest, OnlyPayingTurnEventsAreTaken) {
+    // Bbuks (0 on the first turn, 1 two in a row, 3 and 4 three of them) and, on the first
+    // turn, a ddadak (2), a bomb (12) or a jjok (13) pay; any other code stays where it is.
+    rig({0}, {}, {}, {});
+    const int paying[] = {0, 1, 2, 3, 4, 12, 13};
+    for (int code = -2; code <= 40; ++code) {
+        const bool pays = std::find(std::begin(paying), std::end(paying), code) != std::end(paying);
+        gm->turn_event = code;
+        EXPECT_EQ(gm->take_turn_event(), pays ? code : -1) << code;
+        EXPECT_EQ(gm->turn_event, pays ? -1 : code) << code;
+    }
 }
 
 TEST_F(SettleTest, EventMoney) {

@@ -1,6 +1,7 @@
 #include "tools/sim/CGameRunner.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/AppManager.h"
 #include "app/Clock.h"
@@ -17,9 +18,33 @@ constexpr uint64_t channel_minimum[13] = {
 
 bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRESIDENT_BADAK; }
 
+// The slots whose bbuk pile has an owner (owners are -1 for none), a bit each. Most flips find
+// no pile at all, and the sign bits of all slots at once say so.
+unsigned ownedPiles(const CGameCard& deck) {
+    uint64_t pairs[BADAK_SLOTS / 2];
+    static_assert(sizeof(pairs) == sizeof(deck.badak_ppuk_owner));
+    std::memcpy(pairs, deck.badak_ppuk_owner, sizeof(pairs));
+    uint64_t all = ~0ULL;
+    for (uint64_t pair : pairs) all &= pair;
+    // Bits 31 and 63 of a pair are the sign bits of its two owners.
+    if ((all & (all >> 32)) & 0x80000000u) return 0;
+    unsigned owned = 0;
+    for (int s = 0; s < BADAK_SLOTS; ++s)
+        owned |= static_cast<unsigned>(deck.badak_ppuk_owner[s] >= 0) << s;
+    return owned;
+}
+
+// How many of the piles that had an owner have none now.
+int pilesTaken(unsigned owned, const CGameCard& deck) {
+    int taken = 0;
+    for (; owned; owned &= owned - 1) taken += deck.badak_ppuk_owner[__builtin_ctz(owned)] < 0;
+    return taken;
+}
+
 }  // namespace
 
-CGameRunner::CGameRunner(const Options& options) : options_(options), policy_(options.policy_seed) {
+CGameRunner::CGameRunner(const Options& options)
+    : options_(options), checking_(options.observer || options.audit), policy_(options.policy_seed) {
     CGameManager* gm = CGameManager::GetInstance();
     gm->use_app = options.use_app;
     enterChannel();
@@ -87,8 +112,8 @@ bool CGameRunner::auditMoney(const char* step, uint64_t loserBefore, int loser, 
     return true;
 }
 
-int CGameRunner::pickUserCard() {
-    const int count = CGameManager::GetInstance()->playerOwnCountCard(0);
+int CGameRunner::pickUserCard(CGameManager& gm) {
+    const int count = gm.playerOwnCountCard(0);
     return count > 0 ? static_cast<int>(draw() % static_cast<uint64_t>(count)) : 0;
 }
 
@@ -172,7 +197,7 @@ CGameRunner::End CGameRunner::playGame() {
             return END_BROKEN;
         }
 
-        const int place = t == 1 ? gm->getAICard() : pickUserCard();
+        const int place = t == 1 ? gm->getAICard() : pickUserCard(*gm);
         const int start = gm->game_play_card(place);
         observe("start play", start * 16 + place);
         if (start < 0) {
@@ -195,14 +220,11 @@ CGameRunner::End CGameRunner::playGame() {
         if (gm->is_bomb) stats_.bombs += 1;
         if (!audit("play card", false, played)) return END_BROKEN;
 
-        int owners[BADAK_SLOTS];
-        for (int s = 0; s < BADAK_SLOTS; ++s) owners[s] = deck->badak_ppuk_owner[s];
+        const unsigned piles = ownedPiles(*deck);
         const int cursorBefore = deck->card_cursor;
         const int result = gm->game_play_card_back();
         stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        int taken = 0;
-        for (int s = 0; s < BADAK_SLOTS; ++s) taken += (owners[s] >= 0) & (deck->badak_ppuk_owner[s] < 0);
-        stats_.ppuk_taken += taken;
+        if (piles) stats_.ppuk_taken += pilesTaken(piles, *deck);
         switch (result) {
             case RESULT_JJOK: stats_.jjoks += 1; break;
             case RESULT_BBUK: stats_.bbuks += 1; break;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class CGameManager;
+
 // Plays whole games headless through the rules operations alone, in the order the table scene
 // calls them: the computer through its own decisions, the user through a seeded policy that
 // takes every decision a user can. Money, the leader and a draw carry over from game to game as
@@ -54,19 +56,21 @@ private:
     void observe(const char* step, int value) {
         if (options_.observer) options_.observer(options_.observer_context, step, value);
     }
-    // The step's name is kept for a failure report; the checks run only when asked for.
+    // The checks run only when asked for; the step's name is kept for their failure report.
     bool audit(const char* step, bool stable, int value = 0) {
+        if (!checking_) return true;
         step_ = step;
-        if (!options_.observer && !options_.audit) return true;
         return checkStep(step, stable, value);
     }
     bool checkStep(const char* step, bool stable, int value);
     bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
-    int pickUserCard();
+    int pickUserCard(CGameManager& gm);
     End finishGame(End end);
 
     Options options_;
+    // Whether a step is observed or audited at all: the one test a step makes without either.
+    bool checking_;
     Stats stats_;
     uint64_t policy_;
     uint64_t total_money_ = 0;
