@@ -57,6 +57,8 @@ int CGamePlayer::init() {
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     refreshed_plain_ = false;
     played_since_ = 0;
+    // Every place is new to the first sort.
+    moved_since_sort_ = (1u << 10) - 1;
     return 1;
 }
 
@@ -65,6 +67,10 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
+    // The last refresh no longer matches this place, so the next one starts from scratch.
+    index_[place].sort_key = sort_key(*CGameCard::GetInstance(), tag);
+    index_[place].sort_tag = tag;
+    moved_since_sort_ |= 1u << place;
     return place;
 }
 
@@ -77,12 +83,25 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     // last refresh wrote until the next one. Written into the last refresh whether or not the
     // hand still matched it: a hand that differed elsewhere still differs, and one that
     // differed only here was overwritten, so the next refresh decides as it would have.
-    const int code = refreshed_codes_[place];
-    refreshed_[place] = own[place];
-    refreshed_codes_[place] = CGameCard::MONTH_NONE;
+    PlaceIndex& index = index_[place];
+    const int code = index.code;
+    index.refreshed = own[place];
+    index.code = CGameCard::MONTH_NONE;
+    index.sort_key = TAG_PLAYED;
+    index.sort_tag = TAG_PLAYED;
+    moved_since_sort_ |= 1u << place;
     // The top bit says a place was played at all: a bonus card or a dummy changes no month.
     played_since_ = (played_since_ + pickIf(code < CGameCard::MONTH_BONUS, 1, 0) * (1ULL << month_count_shift[code])) |
                     kPlayedAny;
+}
+
+int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
+    // No real tag comes near the clamp; it keeps the place bits of the full sort from
+    // overflowing.
+    constexpr int kTagClamp = 1 << 26;
+    const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+    const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kTagClamp, tag, kTagClamp));
+    return pickIf(real, deck.card_pic[pickIf(real, tag, 0)], other);
 }
 
 bool CGamePlayer::matches_refresh() const {
@@ -93,25 +112,64 @@ bool CGamePlayer::matches_refresh() const {
     for (int i = 0; i < 10; ++i) {
         Lanes now, then;
         std::memcpy(&now, &own[i], sizeof(now));
-        std::memcpy(&then, &refreshed_[i], sizeof(then));
+        std::memcpy(&then, &index_[i].refreshed, sizeof(then));
         diff |= now ^ then;
     }
     return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
 }
 
-void CGamePlayer::follow_arrange(const int (&rank)[12]) {
+void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     // Moved with the hand whether or not it still matched: a permutation keeps places equal
     // or unequal as they were.
-    OwnCard cards[10];
-    int codes[10];
+    PlaceIndex moved[10];
     for (int i = 0; i < 10; ++i) {
-        cards[rank[i]] = refreshed_[i];
-        codes[rank[i]] = refreshed_codes_[i];
+        moved[rank[i]] = index_[i];
+        moved[rank[i]].sort_key = keys[i];
     }
     for (int i = 0; i < 10; ++i) {
-        refreshed_[i] = cards[i];
-        refreshed_codes_[i] = codes[i];
+        index_[i] = moved[i];
+        index_[i].sort_tag = own[i].tag;
     }
+    moved_since_sort_ = 0;
+    sort_generation_ = CGameCard::GetInstance()->get_index_generation();
+}
+
+bool CGamePlayer::arrange_by_one_move() {
+    const unsigned moved = moved_since_sort_;
+    if (moved & (moved - 1)) return false;
+    int written = static_cast<int>(sort_generation_ ^ CGameCard::GetInstance()->get_index_generation());
+    for (int i = 0; i < 10; ++i) written |= own[i].tag ^ index_[i].sort_tag;
+    if (written != 0) return false;
+    if (moved == 0) return true;
+    // The others are as the last sort left them, so the stable sort only places this one:
+    // after every smaller key, and after equal ones that came before it.
+    const int from = __builtin_ctz(moved);
+    const int key = index_[from].sort_key;
+    int to = 0;
+    for (int j = 0; j < 10; ++j) {
+        const int other = index_[j].sort_key;
+        to += (other < key) | ((other == key) & (j < from));
+    }
+    move_place(from, to);
+    moved_since_sort_ = 0;
+    return true;
+}
+
+namespace {
+
+template <typename T>
+void moveEntry(T (&list)[10], int from, int to) {
+    const T moving = list[from];
+    if (from < to) std::memmove(&list[from], &list[from + 1], static_cast<size_t>(to - from) * sizeof(T));
+    else std::memmove(&list[to + 1], &list[to], static_cast<size_t>(from - to) * sizeof(T));
+    list[to] = moving;
+}
+
+}  // namespace
+
+void CGamePlayer::move_place(int from, int to) {
+    moveEntry(own, from, to);
+    moveEntry(index_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -136,35 +194,39 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     const unsigned generation = deck->get_index_generation();
-    {
-        if (refreshed_plain_ && refreshed_generation_ == generation && matches_refresh()) {
-            // Counts and kinds are what they were but for the cards played since; the floor
-            // may have moved. A month that lost a card has at most two left (the hand held no
-            // four), so none of it plays as a bomb any more.
-            const uint64_t played = played_since_;
-            if (played == 0) {
-                // The waiting player's hand: only the floor may have moved.
-                for (int i = 0; i < 10; ++i) {
-                    OwnCard& card = own[i];
-                    const int code = refreshed_codes_[i];
-                    card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-                    refreshed_[i].match_slot = card.match_slot;
-                }
-                return -1;
-            }
-            played_since_ = 0;
+    if (refreshed_plain_ && refreshed_generation_ == generation && matches_refresh()) {
+        // A plain hand has no slot on a place without a month card, so each place simply
+        // takes its code's row.
+        int slotOf[16];
+        std::memcpy(slotOf, monthSlot, sizeof(int) * kBonus);
+        for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
+        // Counts and kinds are what they were but for the cards played since; the floor
+        // may have moved. A month that lost a card has at most two left (the hand held no
+        // four), so none of it plays as a bomb any more.
+        const uint64_t played = played_since_;
+        if (played == 0) {
+            // The waiting player's hand: only the floor may have moved.
             for (int i = 0; i < 10; ++i) {
-                OwnCard& card = own[i];
-                const int code = refreshed_codes_[i];
-                const int gone = static_cast<int>((played >> month_count_shift[code]) & 15);
-                // Empty places count none; the played one still shows its removal's -1.
-                card.same_month_count = pickIf(code > kBonus, 0, card.same_month_count - gone);
-                card.play_kind = pickIf(gone != 0, 0, card.play_kind);
-                card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-                refreshed_[i] = card;
+                const int slot = slotOf[index_[i].code];
+                own[i].match_slot = slot;
+                index_[i].refreshed.match_slot = slot;
             }
             return -1;
         }
+        played_since_ = 0;
+        for (int i = 0; i < 10; ++i) {
+            OwnCard& card = own[i];
+            const int code = index_[i].code;
+            const int gone = static_cast<int>((played >> month_count_shift[code]) & 15);
+            // Empty places count none, the played one too once its removal's -1 is gone; no
+            // empty place loses a card, and a card still counts itself.
+            const int count = card.same_month_count - gone;
+            card.same_month_count = count < 0 ? 0 : count;
+            card.play_kind &= -static_cast<int>(gone == 0);
+            card.match_slot = slotOf[code];
+            index_[i].refreshed = card;
+        }
+        return -1;
     }
     refreshed_generation_ = generation;
     played_since_ = 0;
@@ -196,20 +258,22 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
         // chosen by arithmetic: a table row rewritten per place would make every lookup wait
         // on the store before it.
         int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
+        int keptSlots = 0;
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
             const int shift = month_count_shift[code];
             card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
             card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
+            keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
             const int kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
-            refreshed_[i] = own[i];
-            refreshed_codes_[i] = codes[i];
+            index_[i].refreshed = own[i];
+            index_[i].code = codes[i];
         }
-        refreshed_plain_ = true;
+        refreshed_plain_ = keptSlots == 0;
         return -1;
     }
     refreshed_plain_ = false;

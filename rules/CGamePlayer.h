@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class CGameCard;
+
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through CGameCard only.
 // The captured lists are read directly by the table, but changed only through the operations
@@ -81,21 +83,44 @@ private:
     int set_card_info(bool isTurn, const int (&monthSlot)[16]);
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
-    // The hand sort moved place i to rank[i]: a refreshed hand stays refreshed.
-    void follow_arrange(const int (&rank)[12]);
+    // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
+    // hand stays refreshed, and the next sort starts from this order.
+    void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
+    // The hand sort when at most one place was written since the last sort: that place moves
+    // to its rank among the others, which are still in order. False when a full sort is needed.
+    bool arrange_by_one_move();
+    // Moves one place to another, the places between shifting by one towards the gap.
+    void move_place(int from, int to);
+    // Where a tag goes in the hand sort: cards by pic, then dummies by tag, then played places;
+    // a never-filled place goes last.
+    static int sort_key(const CGameCard& deck, int tag);
 
-    // The hand as the last refresh left it, with its month codes: a hand that nobody touched
-    // since (the waiting player's, at every other turn) only needs its floor slots again.
-    // Compared in full, so a hand written directly is refreshed from scratch. A card played
-    // and the sort after it are carried into it as they happen, so the player on turn keeps
-    // it too.
-    OwnCard refreshed_[10] = {};
-    int refreshed_codes_[10] = {};
+    // ---- hand refresh and sort caches: kept in step by the hand operations above and below ----
+    struct PlaceIndex {
+        // The place as the last refresh left it, with its month code: a hand that nobody
+        // touched since (the waiting player's, at every other turn) only needs its floor slots
+        // again. Compared in full, so a hand written directly is refreshed from scratch. A card
+        // played and the sort after it are carried into it as they happen, so the player on
+        // turn keeps it too.
+        OwnCard refreshed;
+        int code;
+        // The hand sort key of sort_tag, written with the tag by the sort and by the hand
+        // operations; a tag in own[] that differs means the hand was written directly.
+        int sort_key;
+        int sort_tag;
+    };
+    PlaceIndex index_[10] = {};
     unsigned refreshed_generation_ = 0;
-    bool refreshed_plain_ = false;  // no four of a month, so the turn does not matter
+    // No four of a month and no slot on an empty place, so the turn does not matter and a
+    // place's slot is the floor's row of its month code.
+    bool refreshed_plain_ = false;
     // Cards played since the last refresh, four bits per month code as in the refresh, and
     // the top bit once any place was played.
     uint64_t played_since_ = 0;
+    // Places written by the hand operations since the last sort, and the deck generation the
+    // sort keys belong to: one written place is a single move, anything else a full sort.
+    unsigned moved_since_sort_ = 0;
+    unsigned sort_generation_ = 0;
 
     // Running counts of the captured lists (cards with a tag >= 0).
     int eff_gwang_ = 0;    // get_eff_gwang(): brights, plus 10 for the rain bright
