@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "rules/CGameCard.h"
 
@@ -24,7 +25,32 @@ int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int val
 // Where a month code counts in the hand's four-bit counters: every kind of empty place counts
 // as one "no card" month, so that such places know how many of them there are.
 constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
-constexpr uint64_t kPlayedAny = 1ULL << 63;  // above every counter
+
+typedef int Lanes __attribute__((vector_size(16)));
+
+// The months' rows of a slot row (a vector at a time: a plain copy of twelve comes out as a
+// string instruction), with -1 in the rows of the codes that are no month.
+void copyMonthRows(int (&to)[16], const int (&from)[16]) {
+    static_assert(CGameCard::MONTH_BONUS == 12);
+    for (int group = 0; group < 3; ++group) {
+        Lanes rows;
+        std::memcpy(&rows, &from[group * 4], sizeof(rows));
+        std::memcpy(&to[group * 4], &rows, sizeof(rows));
+    }
+    const Lanes none = Lanes{} - 1;
+    std::memcpy(&to[12], &none, sizeof(none));
+}
+
+// Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
+// the mask follows the places of a single move.
+unsigned moveBit(unsigned mask, int from, int to) {
+    const unsigned bit = (mask >> from) & 1;
+    const unsigned rest = (mask & ~(1u << from));
+    const int low = from < to ? from : to, high = from < to ? to : from;
+    const unsigned between = ((2u << high) - 1) & ~((1u << low) - 1);
+    const unsigned shifted = from < to ? (rest & between) >> 1 : (rest & between) << 1;
+    return (rest & ~between) | (shifted & between) | (bit << to);
+}
 
 template <int N>
 int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
@@ -57,6 +83,7 @@ int CGamePlayer::init() {
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     refreshed_plain_ = false;
     played_since_ = 0;
+    lost_places_ = played_places_ = 0;
     // Every place is new to the first sort.
     moved_since_sort_ = (1u << 10) - 1;
     return 1;
@@ -67,8 +94,8 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
-    // The last refresh no longer matches this place, so the next one starts from scratch.
-    index_[place].sort_key = sort_key(*CGameCard::GetInstance(), tag);
+    // The last refresh no longer matches this place, so the next one starts from scratch; the
+    // next sort keys the place again.
     index_[place].sort_tag = tag;
     moved_since_sort_ |= 1u << place;
     return place;
@@ -87,12 +114,15 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     const int code = index.code;
     index.refreshed = own[place];
     index.code = CGameCard::MONTH_NONE;
-    index.sort_key = TAG_PLAYED;
     index.sort_tag = TAG_PLAYED;
     moved_since_sort_ |= 1u << place;
-    // The top bit says a place was played at all: a bonus card or a dummy changes no month.
-    played_since_ = (played_since_ + pickIf(code < CGameCard::MONTH_BONUS, 1, 0) * (1ULL << month_count_shift[code])) |
-                    kPlayedAny;
+    // A bonus card or a dummy changes no month.
+    const bool month = code < CGameCard::MONTH_BONUS;
+    played_since_ += pickIf(month, 1, 0) * (1ULL << month_count_shift[code]);
+    const unsigned bit = 1u << place;
+    played_places_ |= bit;
+    lost_places_ &= ~bit;
+    for (int i = 0; i < 10; ++i) lost_places_ |= static_cast<unsigned>(month & (index_[i].code == code)) << i;
 }
 
 int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
@@ -106,7 +136,6 @@ int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
 
 bool CGamePlayer::matches_refresh() const {
     // One place is four ints: compared a place at a time.
-    typedef int Lanes __attribute__((vector_size(16)));
     static_assert(sizeof(OwnCard) == sizeof(Lanes));
     Lanes diff = {};
     for (int i = 0; i < 10; ++i) {
@@ -118,14 +147,26 @@ bool CGamePlayer::matches_refresh() const {
     return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
 }
 
+void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
+    own[place].same_month_count = count;
+    own[place].play_kind = kind;
+    index_[place].refreshed.same_month_count = count;
+    index_[place].refreshed.play_kind = kind;
+}
+
 void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     // Moved with the hand whether or not it still matched: a permutation keeps places equal
     // or unequal as they were.
     PlaceIndex moved[10];
+    unsigned played = 0, lost = 0;
     for (int i = 0; i < 10; ++i) {
         moved[rank[i]] = index_[i];
         moved[rank[i]].sort_key = keys[i];
+        played |= ((played_places_ >> i) & 1) << rank[i];
+        lost |= ((lost_places_ >> i) & 1) << rank[i];
     }
+    played_places_ = played;
+    lost_places_ = lost;
     for (int i = 0; i < 10; ++i) {
         index_[i] = moved[i];
         index_[i].sort_tag = own[i].tag;
@@ -137,39 +178,36 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
 bool CGamePlayer::arrange_by_one_move() {
     const unsigned moved = moved_since_sort_;
     if (moved & (moved - 1)) return false;
-    int written = static_cast<int>(sort_generation_ ^ CGameCard::GetInstance()->get_index_generation());
-    for (int i = 0; i < 10; ++i) written |= own[i].tag ^ index_[i].sort_tag;
-    if (written != 0) return false;
-    if (moved == 0) return true;
-    // The others are as the last sort left them, so the stable sort only places this one:
-    // after every smaller key, and after equal ones that came before it.
-    const int from = __builtin_ctz(moved);
-    const int key = index_[from].sort_key;
+    // With nothing written the hand is still sorted, and place 0 stays where it is.
+    const int from = moved ? __builtin_ctz(moved) : 0;
+    const CGameCard& deck = *CGameCard::GetInstance();
+    index_[from].sort_key = sort_key(deck, own[from].tag);
+    // Whether the other places are as the last sort left them, and the moved one's rank among
+    // them: after every smaller key, and after equal ones that came before it (key and place
+    // in one number, as in the full sort).
+    const int key = index_[from].sort_key * 16 + from;
+    int written = static_cast<int>(sort_generation_ ^ deck.get_index_generation());
     int to = 0;
     for (int j = 0; j < 10; ++j) {
-        const int other = index_[j].sort_key;
-        to += (other < key) | ((other == key) & (j < from));
+        written |= own[j].tag ^ index_[j].sort_tag;
+        to += index_[j].sort_key * 16 + j < key;
     }
+    if (written != 0) return false;
     move_place(from, to);
     moved_since_sort_ = 0;
     return true;
 }
 
-namespace {
-
-template <typename T>
-void moveEntry(T (&list)[10], int from, int to) {
-    const T moving = list[from];
-    if (from < to) std::memmove(&list[from], &list[from + 1], static_cast<size_t>(to - from) * sizeof(T));
-    else std::memmove(&list[to + 1], &list[to], static_cast<size_t>(from - to) * sizeof(T));
-    list[to] = moving;
-}
-
-}  // namespace
-
 void CGamePlayer::move_place(int from, int to) {
-    moveEntry(own, from, to);
-    moveEntry(index_, from, to);
+    // Swapped along one place at a time, the place and its index together: the distance is a
+    // few places, less than the set-up of a block move.
+    const int step = from < to ? 1 : -1;
+    for (int at = from; at != to; at += step) {
+        std::swap(own[at], own[at + step]);
+        std::swap(index_[at], index_[at + step]);
+    }
+    played_places_ = moveBit(played_places_, from, to);
+    lost_places_ = moveBit(lost_places_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -198,38 +236,33 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
         // A plain hand has no slot on a place without a month card, so each place simply
         // takes its code's row.
         int slotOf[16];
-        std::memcpy(slotOf, monthSlot, sizeof(int) * kBonus);
-        for (int code = kBonus; code < 16; ++code) slotOf[code] = -1;
-        // Counts and kinds are what they were but for the cards played since; the floor
-        // may have moved. A month that lost a card has at most two left (the hand held no
+        copyMonthRows(slotOf, monthSlot);
+        // The floor may have moved under every place.
+        for (int i = 0; i < 10; ++i) {
+            const int slot = slotOf[index_[i].code];
+            own[i].match_slot = slot;
+            index_[i].refreshed.match_slot = slot;
+        }
+        // Counts and kinds are what they were but for the cards played since, which only the
+        // player on turn has. A month that lost a card has at most two left (the hand held no
         // four), so none of it plays as a bomb any more.
-        const uint64_t played = played_since_;
-        if (played == 0) {
-            // The waiting player's hand: only the floor may have moved.
-            for (int i = 0; i < 10; ++i) {
-                const int slot = slotOf[index_[i].code];
-                own[i].match_slot = slot;
-                index_[i].refreshed.match_slot = slot;
-            }
-            return -1;
+        for (unsigned lost = lost_places_; lost; lost &= lost - 1) {
+            const int i = __builtin_ctz(lost);
+            const int gone = static_cast<int>((played_since_ >> month_count_shift[index_[i].code]) & 15);
+            write_count_and_kind(i, own[i].same_month_count - gone, 0);
+        }
+        // An empty place counts none, once its removal's -1 is gone.
+        for (unsigned played = played_places_; played; played &= played - 1) {
+            const int i = __builtin_ctz(played);
+            write_count_and_kind(i, 0, own[i].play_kind);
         }
         played_since_ = 0;
-        for (int i = 0; i < 10; ++i) {
-            OwnCard& card = own[i];
-            const int code = index_[i].code;
-            const int gone = static_cast<int>((played >> month_count_shift[code]) & 15);
-            // Empty places count none, the played one too once its removal's -1 is gone; no
-            // empty place loses a card, and a card still counts itself.
-            const int count = card.same_month_count - gone;
-            card.same_month_count = count < 0 ? 0 : count;
-            card.play_kind &= -static_cast<int>(gone == 0);
-            card.match_slot = slotOf[code];
-            index_[i].refreshed = card;
-        }
+        lost_places_ = played_places_ = 0;
         return -1;
     }
     refreshed_generation_ = generation;
     played_since_ = 0;
+    lost_places_ = played_places_ = 0;
     // Month code of each place and the cards per month, four bits each, kept in a register.
     // Which places hold cards is as random as the game, so the common path looks every answer
     // up in a table instead of branching on it.

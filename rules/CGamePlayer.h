@@ -83,6 +83,8 @@ private:
     int set_card_info(bool isTurn, const int (&monthSlot)[16]);
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
+    // Writes a place's count and kind into the hand and into the last refresh alike.
+    void write_count_and_kind(int place, int count, int kind);
     // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
     // hand stays refreshed, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
@@ -104,8 +106,9 @@ private:
         // turn keeps it too.
         OwnCard refreshed;
         int code;
-        // The hand sort key of sort_tag, written with the tag by the sort and by the hand
-        // operations; a tag in own[] that differs means the hand was written directly.
+        // The hand sort key of sort_tag, written by the sort; the hand operations write the
+        // tag and mark the place, whose key the next sort works out. A tag in own[] that
+        // differs means the hand was written directly.
         int sort_key;
         int sort_tag;
     };
@@ -114,9 +117,12 @@ private:
     // No four of a month and no slot on an empty place, so the turn does not matter and a
     // place's slot is the floor's row of its month code.
     bool refreshed_plain_ = false;
-    // Cards played since the last refresh, four bits per month code as in the refresh, and
-    // the top bit once any place was played.
+    // Cards played since the last refresh, four bits per month code as in the refresh; the
+    // places played, and the places of their months whose count and kind are to be redone.
+    // Written by the removal, moved with the places by the sort, cleared by the refresh.
     uint64_t played_since_ = 0;
+    unsigned played_places_ = 0;
+    unsigned lost_places_ = 0;
     // Places written by the hand operations since the last sort, and the deck generation the
     // sort keys belong to: one written place is a single move, anything else a full sort.
     unsigned moved_since_sort_ = 0;
