@@ -241,10 +241,10 @@ bool CGameManager::turn_check_president() const {
 
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor.
-    int monthSlot[16];
-    card->get_month_code_slots(monthSlot);
+    int slotOf[16];
+    CGamePlayer::floor_slots(slotOf);
     for (int p = 0; p < 2; ++p) {
-        const int month = players[p].set_card_info(p == turn, monthSlot);
+        const int month = players[p].set_card_info(p == turn, slotOf);
         if (month >= 0) pop_set_president(month);
     }
 }

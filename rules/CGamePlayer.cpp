@@ -28,19 +28,6 @@ constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 
 
 typedef int Lanes __attribute__((vector_size(16)));
 
-// The months' rows of a slot row (a vector at a time: a plain copy of twelve comes out as a
-// string instruction), with -1 in the rows of the codes that are no month.
-void copyMonthRows(int (&to)[16], const int (&from)[16]) {
-    static_assert(CGameCard::MONTH_BONUS == 12);
-    for (int group = 0; group < 3; ++group) {
-        Lanes rows;
-        std::memcpy(&rows, &from[group * 4], sizeof(rows));
-        std::memcpy(&to[group * 4], &rows, sizeof(rows));
-    }
-    const Lanes none = Lanes{} - 1;
-    std::memcpy(&to[12], &none, sizeof(none));
-}
-
 // Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
 // the mask follows the places of a single move.
 unsigned moveBit(unsigned mask, int from, int to) {
@@ -96,7 +83,7 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (tag < TAG_PLAYED) own_count += 1;
     // The last refresh no longer matches this place, so the next one starts from scratch; the
     // next sort keys the place again.
-    index_[place].sort_tag = tag;
+    sort_tags_[place] = tag;
     moved_since_sort_ |= 1u << place;
     return place;
 }
@@ -114,7 +101,7 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     const int code = index.code;
     index.refreshed = own[place];
     index.code = CGameCard::MONTH_NONE;
-    index.sort_tag = TAG_PLAYED;
+    sort_tags_[place] = TAG_PLAYED;
     moved_since_sort_ |= 1u << place;
     // A bonus card or a dummy changes no month.
     const bool month = code < CGameCard::MONTH_BONUS;
@@ -126,11 +113,9 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
 }
 
 int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
-    // No real tag comes near the clamp; it keeps the place bits of the full sort from
-    // overflowing.
-    constexpr int kTagClamp = 1 << 26;
+    // No real tag comes near the clamp; it keeps the place bits of the sorts from overflowing.
     const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-    const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kTagClamp, tag, kTagClamp));
+    const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kSortKeyClamp, tag, kSortKeyClamp));
     return pickIf(real, deck.card_pic[pickIf(real, tag, 0)], other);
 }
 
@@ -144,7 +129,9 @@ bool CGamePlayer::matches_refresh() const {
         std::memcpy(&then, &index_[i].refreshed, sizeof(then));
         diff |= now ^ then;
     }
-    return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
+    uint64_t halves[2];
+    std::memcpy(halves, &diff, sizeof(halves));
+    return (halves[0] | halves[1]) == 0;
 }
 
 void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
@@ -161,7 +148,7 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     unsigned played = 0, lost = 0;
     for (int i = 0; i < 10; ++i) {
         moved[rank[i]] = index_[i];
-        moved[rank[i]].sort_key = keys[i];
+        sort_keys_[rank[i]] = keys[i];
         played |= ((played_places_ >> i) & 1) << rank[i];
         lost |= ((lost_places_ >> i) & 1) << rank[i];
     }
@@ -169,7 +156,7 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     lost_places_ = lost;
     for (int i = 0; i < 10; ++i) {
         index_[i] = moved[i];
-        index_[i].sort_tag = own[i].tag;
+        sort_tags_[i] = own[i].tag;
     }
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
@@ -178,33 +165,39 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
 bool CGamePlayer::arrange_by_one_move() {
     const unsigned moved = moved_since_sort_;
     if (moved & (moved - 1)) return false;
+    const CGameCard& deck = *CGameCard::GetInstance();
+    int written = static_cast<int>(sort_generation_ ^ deck.get_index_generation());
+    for (int j = 0; j < 10; ++j) written |= own[j].tag ^ sort_tags_[j];
+    if (written != 0) return false;
     // With nothing written the hand is still sorted, and place 0 stays where it is.
     const int from = moved ? __builtin_ctz(moved) : 0;
-    const CGameCard& deck = *CGameCard::GetInstance();
-    index_[from].sort_key = sort_key(deck, own[from].tag);
-    // Whether the other places are as the last sort left them, and the moved one's rank among
-    // them: after every smaller key, and after equal ones that came before it (key and place
-    // in one number, as in the full sort).
-    const int key = index_[from].sort_key * 16 + from;
-    int written = static_cast<int>(sort_generation_ ^ deck.get_index_generation());
-    int to = 0;
-    for (int j = 0; j < 10; ++j) {
-        written |= own[j].tag ^ index_[j].sort_tag;
-        to += index_[j].sort_key * 16 + j < key;
+    sort_keys_[from] = sort_key(deck, own[from].tag);
+    // The others are as the last sort left them, so the stable sort only places this one:
+    // after every smaller key, and after equal ones that came before it (key and place in one
+    // number, as in the full sort).
+    const Lanes key = Lanes{} + (sort_keys_[from] * 16 + from);
+    const Lanes places[3] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
+    Lanes below = {};
+    for (int group = 0; group < 3; ++group) {
+        Lanes keys;
+        std::memcpy(&keys, &sort_keys_[group * 4], sizeof(keys));
+        // A true comparison is -1 in its lane.
+        below -= keys * 16 + places[group] < key;
     }
-    if (written != 0) return false;
-    move_place(from, to);
+    move_place(from, below[0] + below[1] + below[2] + below[3]);
     moved_since_sort_ = 0;
     return true;
 }
 
 void CGamePlayer::move_place(int from, int to) {
-    // Swapped along one place at a time, the place and its index together: the distance is a
-    // few places, less than the set-up of a block move.
+    // Swapped along one place at a time with everything kept by place: the distance is a few
+    // places, less than the set-up of a block move.
     const int step = from < to ? 1 : -1;
     for (int at = from; at != to; at += step) {
         std::swap(own[at], own[at + step]);
         std::swap(index_[at], index_[at + step]);
+        std::swap(sort_keys_[at], sort_keys_[at + step]);
+        std::swap(sort_tags_[at], sort_tags_[at + step]);
     }
     played_places_ = moveBit(played_places_, from, to);
     lost_places_ = moveBit(lost_places_, from, to);
@@ -222,22 +215,24 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-int CGamePlayer::cplayer_set_card_info(bool isTurn) {
-    int monthSlot[16];
-    CGameCard::GetInstance()->get_month_code_slots(monthSlot);
-    return set_card_info(isTurn, monthSlot);
+void CGamePlayer::floor_slots(int (&slotOf)[16]) {
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
+    static_assert(CGameCard::MONTH_BONUS == 12);
+    const Lanes none = Lanes{} - 1;
+    std::memcpy(&slotOf[CGameCard::MONTH_BONUS], &none, sizeof(none));
 }
 
-int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
-    const CGameCard* deck = CGameCard::GetInstance();
-    constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
-    const unsigned generation = deck->get_index_generation();
-    if (refreshed_plain_ && refreshed_generation_ == generation && matches_refresh()) {
+int CGamePlayer::cplayer_set_card_info(bool isTurn) {
+    int slotOf[16];
+    floor_slots(slotOf);
+    return set_card_info(isTurn, slotOf);
+}
+
+int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
+    if (refreshed_plain_ && refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
+        matches_refresh()) {
         // A plain hand has no slot on a place without a month card, so each place simply
-        // takes its code's row.
-        int slotOf[16];
-        copyMonthRows(slotOf, monthSlot);
-        // The floor may have moved under every place.
+        // takes its code's row, and the floor may have moved under every place.
         for (int i = 0; i < 10; ++i) {
             const int slot = slotOf[index_[i].code];
             own[i].match_slot = slot;
@@ -260,7 +255,13 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
         lost_places_ = played_places_ = 0;
         return -1;
     }
-    refreshed_generation_ = generation;
+    return refresh_from_scratch(isTurn, slotOf);
+}
+
+int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
+    const CGameCard* deck = CGameCard::GetInstance();
+    constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
+    refreshed_generation_ = deck->get_index_generation();
     played_since_ = 0;
     lost_places_ = played_places_ = 0;
     // Month code of each place and the cards per month, four bits each, kept in a register.

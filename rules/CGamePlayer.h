@@ -78,9 +78,15 @@ public:
 private:
     friend class CGameManager;
 
-    // The hand refresh with the floor's slots by month code already found (both hands share
-    // one floor).
-    int set_card_info(bool isTurn, const int (&monthSlot)[16]);
+    // The floor's slots by month code for the hand refresh: the first slot of each month, and
+    // -1 in the rows of the codes that are no month.
+    static void floor_slots(int (&slotOf)[16]);
+    // The hand refresh with the floor's slots already found (both hands share one floor).
+    int set_card_info(bool isTurn, const int (&slotOf)[16]);
+    // The refresh of a hand the last one says nothing about: the first of a game, after a card
+    // came into the hand, or with a four of a month. Kept out of line so that the common
+    // refresh stays small.
+    [[gnu::noinline]] int refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]);
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
     // Writes a place's count and kind into the hand and into the last refresh alike.
@@ -106,13 +112,15 @@ private:
         // turn keeps it too.
         OwnCard refreshed;
         int code;
-        // The hand sort key of sort_tag, written by the sort; the hand operations write the
-        // tag and mark the place, whose key the next sort works out. A tag in own[] that
-        // differs means the hand was written directly.
-        int sort_key;
-        int sort_tag;
     };
     PlaceIndex index_[10] = {};
+    // Sort keys by place as the last sort left them, and the tags they belong to: the hand
+    // operations write the tag and mark the place, whose key the next sort works out. A tag in
+    // own[] that differs means the hand was written directly. Apart from index_ so that the
+    // single move compares them a vector at a time; the last two keys are above every key.
+    static constexpr int kSortKeyClamp = 1 << 26;
+    int sort_keys_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kSortKeyClamp + 1, kSortKeyClamp + 1};
+    int sort_tags_[10] = {};
     unsigned refreshed_generation_ = 0;
     // No four of a month and no slot on an empty place, so the turn does not matter and a
     // place's slot is the floor's row of its month code.
