@@ -28,15 +28,20 @@ constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 
 
 typedef int Lanes __attribute__((vector_size(16)));
 
-// Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
-// the mask follows the places of a single move.
-unsigned moveBit(unsigned mask, int from, int to) {
-    const unsigned bit = (mask >> from) & 1;
-    const unsigned rest = (mask & ~(1u << from));
+// Where the places of the played cards' months sit in CGamePlayer::redo_places_, above the
+// played places themselves.
+constexpr int kLostShift = 16;
+constexpr unsigned kBothHalves = 1u | 1u << kLostShift;
+
+// Moves bit `from` of both place masks in one word to `to`, the bits between shifting by one
+// towards the gap: the masks follow the places of a single move.
+unsigned movePlaceBits(unsigned masks, int from, int to) {
+    const unsigned moving = (masks >> from) & kBothHalves;
+    const unsigned rest = masks & ~(kBothHalves << from);
     const int low = from < to ? from : to, high = from < to ? to : from;
-    const unsigned between = ((2u << high) - 1) & ~((1u << low) - 1);
-    const unsigned shifted = from < to ? (rest & between) >> 1 : (rest & between) << 1;
-    return (rest & ~between) | (shifted & between) | (bit << to);
+    const unsigned span = (((2u << high) - 1) & ~((1u << low) - 1)) * kBothHalves;
+    const unsigned shifted = from < to ? (rest & span) >> 1 : (rest & span) << 1;
+    return (rest & ~span) | (shifted & span) | (moving << to);
 }
 
 template <int N>
@@ -70,7 +75,7 @@ int CGamePlayer::init() {
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     refreshed_plain_ = false;
     played_since_ = 0;
-    lost_places_ = played_places_ = 0;
+    redo_places_ = 0;
     // Every place is new to the first sort.
     moved_since_sort_ = (1u << 10) - 1;
     return 1;
@@ -81,8 +86,9 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
-    // The last refresh no longer matches this place, so the next one starts from scratch; the
-    // next sort keys the place again.
+    // The counts of the month it joins are the next refresh's to work out from scratch, and
+    // the next sort keys the place again.
+    refreshed_plain_ = false;
     sort_tags_[place] = tag;
     moved_since_sort_ |= 1u << place;
     return place;
@@ -106,10 +112,9 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     // A bonus card or a dummy changes no month.
     const bool month = code < CGameCard::MONTH_BONUS;
     played_since_ += pickIf(month, 1, 0) * (1ULL << month_count_shift[code]);
-    const unsigned bit = 1u << place;
-    played_places_ |= bit;
-    lost_places_ &= ~bit;
-    for (int i = 0; i < 10; ++i) lost_places_ |= static_cast<unsigned>(month & (index_[i].code == code)) << i;
+    unsigned lost = 0;
+    for (int i = 0; i < 10; ++i) lost |= static_cast<unsigned>(month & (index_[i].code == code)) << i;
+    redo_places_ = ((redo_places_ | lost << kLostShift) & ~(1u << (place + kLostShift))) | 1u << place;
 }
 
 int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
@@ -144,19 +149,20 @@ void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
 void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     // Moved with the hand whether or not it still matched: a permutation keeps places equal
     // or unequal as they were.
-    PlaceIndex moved[10];
-    unsigned played = 0, lost = 0;
     for (int i = 0; i < 10; ++i) {
-        moved[rank[i]] = index_[i];
         sort_keys_[rank[i]] = keys[i];
-        played |= ((played_places_ >> i) & 1) << rank[i];
-        lost |= ((lost_places_ >> i) & 1) << rank[i];
+        sort_tags_[rank[i]] = own[rank[i]].tag;
     }
-    played_places_ = played;
-    lost_places_ = lost;
-    for (int i = 0; i < 10; ++i) {
-        index_[i] = moved[i];
-        sort_tags_[i] = own[i].tag;
+    // A hand the next refresh redoes from scratch has nothing else worth moving.
+    if (refreshed_plain_) {
+        PlaceIndex moved[10];
+        unsigned redo = 0;
+        for (int i = 0; i < 10; ++i) {
+            moved[rank[i]] = index_[i];
+            redo |= ((redo_places_ >> i) & kBothHalves) << rank[i];
+        }
+        for (int i = 0; i < 10; ++i) index_[i] = moved[i];
+        redo_places_ = redo;
     }
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
@@ -199,8 +205,7 @@ void CGamePlayer::move_place(int from, int to) {
         std::swap(sort_keys_[at], sort_keys_[at + step]);
         std::swap(sort_tags_[at], sort_tags_[at + step]);
     }
-    played_places_ = moveBit(played_places_, from, to);
-    lost_places_ = moveBit(lost_places_, from, to);
+    redo_places_ = movePlaceBits(redo_places_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -241,18 +246,18 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
         // Counts and kinds are what they were but for the cards played since, which only the
         // player on turn has. A month that lost a card has at most two left (the hand held no
         // four), so none of it plays as a bomb any more.
-        for (unsigned lost = lost_places_; lost; lost &= lost - 1) {
+        for (unsigned lost = redo_places_ >> kLostShift; lost; lost &= lost - 1) {
             const int i = __builtin_ctz(lost);
             const int gone = static_cast<int>((played_since_ >> month_count_shift[index_[i].code]) & 15);
             write_count_and_kind(i, own[i].same_month_count - gone, 0);
         }
         // An empty place counts none, once its removal's -1 is gone.
-        for (unsigned played = played_places_; played; played &= played - 1) {
+        for (unsigned played = redo_places_ & ((1u << kLostShift) - 1); played; played &= played - 1) {
             const int i = __builtin_ctz(played);
             write_count_and_kind(i, 0, own[i].play_kind);
         }
         played_since_ = 0;
-        lost_places_ = played_places_ = 0;
+        redo_places_ = 0;
         return -1;
     }
     return refresh_from_scratch(isTurn, slotOf);
@@ -263,7 +268,7 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     refreshed_generation_ = deck->get_index_generation();
     played_since_ = 0;
-    lost_places_ = played_places_ = 0;
+    redo_places_ = 0;
     // Month code of each place and the cards per month, four bits each, kept in a register.
     // Which places hold cards is as random as the game, so the common path looks every answer
     // up in a table instead of branching on it.

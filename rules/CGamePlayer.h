@@ -123,14 +123,15 @@ private:
     int sort_tags_[10] = {};
     unsigned refreshed_generation_ = 0;
     // No four of a month and no slot on an empty place, so the turn does not matter and a
-    // place's slot is the floor's row of its month code.
+    // place's slot is the floor's row of its month code. Cleared when a card comes into the
+    // hand, as the refresh then starts from scratch.
     bool refreshed_plain_ = false;
-    // Cards played since the last refresh, four bits per month code as in the refresh; the
-    // places played, and the places of their months whose count and kind are to be redone.
-    // Written by the removal, moved with the places by the sort, cleared by the refresh.
+    // Cards played since the last refresh, four bits per month code as in the refresh; a bit
+    // per place played (low half) and per place of their months whose count and kind are to
+    // be redone (high half), in one word so that a sort moves both at once. Written by the
+    // removal, moved with the places by the sort, cleared by the refresh.
     uint64_t played_since_ = 0;
-    unsigned played_places_ = 0;
-    unsigned lost_places_ = 0;
+    unsigned redo_places_ = 0;
     // Places written by the hand operations since the last sort, and the deck generation the
     // sort keys belong to: one written place is a single move, anything else a full sort.
     unsigned moved_since_sort_ = 0;
