@@ -28,21 +28,20 @@ constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 
 
 typedef int Lanes __attribute__((vector_size(16)));
 
-// Where the places of the played cards' months sit in CGamePlayer::redo_places_, above the
-// played places themselves.
-constexpr int kLostShift = 16;
-constexpr unsigned kBothHalves = 1u | 1u << kLostShift;
-
-// Moves bit `from` of both place masks in one word to `to`, the bits between shifting by one
-// towards the gap: the masks follow the places of a single move.
-unsigned movePlaceBits(unsigned masks, int from, int to) {
-    const unsigned moving = (masks >> from) & kBothHalves;
-    const unsigned rest = masks & ~(kBothHalves << from);
+// Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
+// the mask follows the places of a single move.
+unsigned moveBit(unsigned mask, int from, int to) {
+    const unsigned moving = (mask >> from) & 1;
+    const unsigned rest = mask & ~(1u << from);
     const int low = from < to ? from : to, high = from < to ? to : from;
-    const unsigned span = (((2u << high) - 1) & ~((1u << low) - 1)) * kBothHalves;
+    const unsigned span = ((2u << high) - 1) & ~((1u << low) - 1);
     const unsigned shifted = from < to ? (rest & span) >> 1 : (rest & span) << 1;
     return (rest & ~span) | (shifted & span) | (moving << to);
 }
+
+// Play kind by month code where the month's count does not decide it: bonus cards, dummies
+// (played and never-filled places keep theirs).
+constexpr int kind_of_code[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
 
 template <int N>
 int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
@@ -74,7 +73,6 @@ int CGamePlayer::init() {
     for (int& sets : line_sets_) sets = 0;
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
     refreshed_plain_ = false;
-    played_since_ = 0;
     redo_places_ = 0;
     // Every place is new to the first sort.
     moved_since_sort_ = (1u << 10) - 1;
@@ -86,9 +84,8 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
-    // The counts of the month it joins are the next refresh's to work out from scratch, and
-    // the next sort keys the place again.
-    refreshed_plain_ = false;
+    carry_card_in(place);
+    // The next sort keys the place again.
     sort_tags_[place] = tag;
     moved_since_sort_ |= 1u << place;
     return place;
@@ -110,11 +107,32 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     sort_tags_[place] = TAG_PLAYED;
     moved_since_sort_ |= 1u << place;
     // A bonus card or a dummy changes no month.
-    const bool month = code < CGameCard::MONTH_BONUS;
-    played_since_ += pickIf(month, 1, 0) * (1ULL << month_count_shift[code]);
-    unsigned lost = 0;
-    for (int i = 0; i < 10; ++i) lost |= static_cast<unsigned>(month & (index_[i].code == code)) << i;
-    redo_places_ = ((redo_places_ | lost << kLostShift) & ~(1u << (place + kLostShift))) | 1u << place;
+    month_cards_[code] -= pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
+    redo_places_ |= 1u << place | places_of_code(code);
+}
+
+void CGamePlayer::carry_card_in(int place) {
+    // Only a place that was empty at the last refresh, or played since, is carried along: the
+    // card is then counted in like a play, and the refresh redoes its month. Anything else, or
+    // a fourth card of a month, and the next refresh starts from scratch.
+    PlaceIndex& index = index_[place];
+    if (!refreshed_plain_) return;
+    if (index.code != CGameCard::MONTH_NONE) {
+        refreshed_plain_ = false;
+        return;
+    }
+    const int code = CGameCard::GetInstance()->get_month_code(own[place].tag);
+    index.refreshed.tag = own[place].tag;
+    index.code = code;
+    month_cards_[code] += pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
+    refreshed_plain_ = month_cards_[code] < 4;
+    redo_places_ |= 1u << place | places_of_code(code);
+}
+
+unsigned CGamePlayer::places_of_code(int code) const {
+    unsigned places = 0;
+    for (int i = 0; i < 10; ++i) places |= static_cast<unsigned>(index_[i].code == code) << i;
+    return places & -static_cast<unsigned>(code < CGameCard::MONTH_BONUS);
 }
 
 int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
@@ -159,7 +177,7 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
         unsigned redo = 0;
         for (int i = 0; i < 10; ++i) {
             moved[rank[i]] = index_[i];
-            redo |= ((redo_places_ >> i) & kBothHalves) << rank[i];
+            redo |= ((redo_places_ >> i) & 1) << rank[i];
         }
         for (int i = 0; i < 10; ++i) index_[i] = moved[i];
         redo_places_ = redo;
@@ -205,7 +223,7 @@ void CGamePlayer::move_place(int from, int to) {
         std::swap(sort_keys_[at], sort_keys_[at + step]);
         std::swap(sort_tags_[at], sort_tags_[at + step]);
     }
-    redo_places_ = movePlaceBits(redo_places_, from, to);
+    redo_places_ = moveBit(redo_places_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -243,20 +261,15 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
             own[i].match_slot = slot;
             index_[i].refreshed.match_slot = slot;
         }
-        // Counts and kinds are what they were but for the cards played since, which only the
-        // player on turn has. A month that lost a card has at most two left (the hand held no
-        // four), so none of it plays as a bomb any more.
-        for (unsigned lost = redo_places_ >> kLostShift; lost; lost &= lost - 1) {
-            const int i = __builtin_ctz(lost);
-            const int gone = static_cast<int>((played_since_ >> month_count_shift[index_[i].code]) & 15);
-            write_count_and_kind(i, own[i].same_month_count - gone, 0);
+        // Counts and kinds are what they were but at the places played or filled since and
+        // the places of their months, which only the player on turn has.
+        for (unsigned redo = redo_places_; redo; redo &= redo - 1) {
+            const int i = __builtin_ctz(redo);
+            const int code = index_[i].code;
+            const int count = month_cards_[code];
+            const int kind = kind_of_code[code] | static_cast<int>(count == 3);
+            write_count_and_kind(i, count, pickIf(code == CGameCard::MONTH_NONE, own[i].play_kind, kind));
         }
-        // An empty place counts none, once its removal's -1 is gone.
-        for (unsigned played = redo_places_ & ((1u << kLostShift) - 1); played; played &= played - 1) {
-            const int i = __builtin_ctz(played);
-            write_count_and_kind(i, 0, own[i].play_kind);
-        }
-        played_since_ = 0;
         redo_places_ = 0;
         return -1;
     }
@@ -267,7 +280,6 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     refreshed_generation_ = deck->get_index_generation();
-    played_since_ = 0;
     redo_places_ = 0;
     // Month code of each place and the cards per month, four bits each, kept in a register.
     // Which places hold cards is as random as the game, so the common path looks every answer
@@ -296,7 +308,6 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
         // `threes`. Empty places keep their slot, and played or never-filled ones their kind,
         // chosen by arithmetic: a table row rewritten per place would make every lookup wait
         // on the store before it.
-        int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
         int keptSlots = 0;
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
@@ -305,13 +316,15 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
             card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
             card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
             keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
-            const int kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
+            const int kind = kind_of_code[code] | static_cast<int>((threes >> (shift + 3)) & 1);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
             index_[i].refreshed = own[i];
             index_[i].code = codes[i];
         }
+        for (int month = 0; month < kBonus; ++month)
+            month_cards_[month] = static_cast<int>((perMonth >> month_count_shift[month]) & 15);
         refreshed_plain_ = keptSlots == 0;
         return -1;
     }

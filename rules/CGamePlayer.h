@@ -91,6 +91,10 @@ private:
     bool matches_refresh() const;
     // Writes a place's count and kind into the hand and into the last refresh alike.
     void write_count_and_kind(int place, int count, int kind);
+    // A card was written into a place: the next refresh carries it in or starts from scratch.
+    void carry_card_in(int place);
+    // The places holding a month code, by the last refresh; none for a code that is no month.
+    unsigned places_of_code(int code) const;
     // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
     // hand stays refreshed, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
@@ -123,14 +127,14 @@ private:
     int sort_tags_[10] = {};
     unsigned refreshed_generation_ = 0;
     // No four of a month and no slot on an empty place, so the turn does not matter and a
-    // place's slot is the floor's row of its month code. Cleared when a card comes into the
-    // hand, as the refresh then starts from scratch.
+    // place's slot is the floor's row of its month code.
     bool refreshed_plain_ = false;
-    // Cards played since the last refresh, four bits per month code as in the refresh; a bit
-    // per place played (low half) and per place of their months whose count and kind are to
-    // be redone (high half), in one word so that a sort moves both at once. Written by the
-    // removal, moved with the places by the sort, cleared by the refresh.
-    uint64_t played_since_ = 0;
+    // Cards in the hand by month code as they are now, and the places whose count and kind
+    // the next refresh redoes from it: those played or filled since the last one and the
+    // places of their months. Kept by the removal and the filling of a place, the places moved
+    // with the sort, the counts built by the refresh from scratch; the rows past the months
+    // are what a bonus card and the empty places count, and never change.
+    int month_cards_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
     unsigned redo_places_ = 0;
     // Places written by the hand operations since the last sort, and the deck generation the
     // sort keys belong to: one written place is a single move, anything else a full sort.
