@@ -39,6 +39,17 @@ unsigned moveBit(unsigned mask, int from, int to) {
     return (rest & ~span) | (shifted & span) | (moving << to);
 }
 
+// The places whose byte in a word of eight month codes is `code`, a bit per byte: a byte
+// that matches is zero after the xor, and only a zero byte keeps its top bit clear through
+// adding 0x7F to its low seven bits; the multiplication gathers the eight top bits into one
+// byte without carries, as no two of its partial products meet.
+unsigned placesOfByte(uint64_t codes, int code) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kGather = 0x0102040810204080ULL;
+    const uint64_t x = codes ^ (static_cast<uint64_t>(code) * 0x0101010101010101ULL);
+    const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return static_cast<unsigned>(((zero >> 7) * kGather) >> 56);
+}
+
 // Play kind by month code where the month's count does not decide it: bonus cards, dummies
 // (played and never-filled places keep theirs).
 constexpr int kind_of_code[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
@@ -100,10 +111,9 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     // last refresh wrote until the next one. Written into the last refresh whether or not the
     // hand still matched it: a hand that differed elsewhere still differs, and one that
     // differed only here was overwritten, so the next refresh decides as it would have.
-    PlaceIndex& index = index_[place];
-    const int code = index.code;
-    index.refreshed = own[place];
-    index.code = CGameCard::MONTH_NONE;
+    const int code = place_codes_[place];
+    refreshed_[place] = own[place];
+    place_codes_[place] = CGameCard::MONTH_NONE;
     sort_tags_[place] = TAG_PLAYED;
     moved_since_sort_ |= 1u << place;
     // A bonus card or a dummy changes no month.
@@ -115,23 +125,23 @@ void CGamePlayer::carry_card_in(int place) {
     // Only a place that was empty at the last refresh, or played since, is carried along: the
     // card is then counted in like a play, and the refresh redoes its month. Anything else, or
     // a fourth card of a month, and the next refresh starts from scratch.
-    PlaceIndex& index = index_[place];
     if (!refreshed_plain_) return;
-    if (index.code != CGameCard::MONTH_NONE) {
+    if (place_codes_[place] != CGameCard::MONTH_NONE) {
         refreshed_plain_ = false;
         return;
     }
     const int code = CGameCard::GetInstance()->get_month_code(own[place].tag);
-    index.refreshed.tag = own[place].tag;
-    index.code = code;
+    refreshed_[place].tag = own[place].tag;
+    place_codes_[place] = static_cast<uint8_t>(code);
     month_cards_[code] += pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
     refreshed_plain_ = month_cards_[code] < 4;
     redo_places_ |= 1u << place | places_of_code(code);
 }
 
 unsigned CGamePlayer::places_of_code(int code) const {
-    unsigned places = 0;
-    for (int i = 0; i < 10; ++i) places |= static_cast<unsigned>(index_[i].code == code) << i;
+    uint64_t words[2];
+    std::memcpy(words, place_codes_, sizeof(words));
+    const unsigned places = placesOfByte(words[0], code) | placesOfByte(words[1], code) << 8;
     return places & -static_cast<unsigned>(code < CGameCard::MONTH_BONUS);
 }
 
@@ -149,7 +159,7 @@ bool CGamePlayer::matches_refresh() const {
     for (int i = 0; i < 10; ++i) {
         Lanes now, then;
         std::memcpy(&now, &own[i], sizeof(now));
-        std::memcpy(&then, &index_[i].refreshed, sizeof(then));
+        std::memcpy(&then, &refreshed_[i], sizeof(then));
         diff |= now ^ then;
     }
     uint64_t halves[2];
@@ -160,8 +170,8 @@ bool CGamePlayer::matches_refresh() const {
 void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
     own[place].same_month_count = count;
     own[place].play_kind = kind;
-    index_[place].refreshed.same_month_count = count;
-    index_[place].refreshed.play_kind = kind;
+    refreshed_[place].same_month_count = count;
+    refreshed_[place].play_kind = kind;
 }
 
 void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
@@ -173,13 +183,16 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     }
     // A hand the next refresh redoes from scratch has nothing else worth moving.
     if (refreshed_plain_) {
-        PlaceIndex moved[10];
+        OwnCard cards[10];
+        uint8_t codes[10];
         unsigned redo = 0;
         for (int i = 0; i < 10; ++i) {
-            moved[rank[i]] = index_[i];
+            cards[rank[i]] = refreshed_[i];
+            codes[rank[i]] = place_codes_[i];
             redo |= ((redo_places_ >> i) & 1) << rank[i];
         }
-        for (int i = 0; i < 10; ++i) index_[i] = moved[i];
+        std::memcpy(refreshed_, cards, sizeof(cards));
+        std::memcpy(place_codes_, codes, sizeof(codes));
         redo_places_ = redo;
     }
     moved_since_sort_ = 0;
@@ -219,7 +232,8 @@ void CGamePlayer::move_place(int from, int to) {
     const int step = from < to ? 1 : -1;
     for (int at = from; at != to; at += step) {
         std::swap(own[at], own[at + step]);
-        std::swap(index_[at], index_[at + step]);
+        std::swap(refreshed_[at], refreshed_[at + step]);
+        std::swap(place_codes_[at], place_codes_[at + step]);
         std::swap(sort_keys_[at], sort_keys_[at + step]);
         std::swap(sort_tags_[at], sort_tags_[at + step]);
     }
@@ -257,15 +271,15 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
         // A plain hand has no slot on a place without a month card, so each place simply
         // takes its code's row, and the floor may have moved under every place.
         for (int i = 0; i < 10; ++i) {
-            const int slot = slotOf[index_[i].code];
+            const int slot = slotOf[place_codes_[i]];
             own[i].match_slot = slot;
-            index_[i].refreshed.match_slot = slot;
+            refreshed_[i].match_slot = slot;
         }
         // Counts and kinds are what they were but at the places played or filled since and
         // the places of their months, which only the player on turn has.
         for (unsigned redo = redo_places_; redo; redo &= redo - 1) {
             const int i = __builtin_ctz(redo);
-            const int code = index_[i].code;
+            const int code = place_codes_[i];
             const int count = month_cards_[code];
             const int kind = kind_of_code[code] | static_cast<int>(count == 3);
             write_count_and_kind(i, count, pickIf(code == CGameCard::MONTH_NONE, own[i].play_kind, kind));
@@ -320,8 +334,8 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
-            index_[i].refreshed = own[i];
-            index_[i].code = codes[i];
+            refreshed_[i] = own[i];
+            place_codes_[i] = static_cast<uint8_t>(codes[i]);
         }
         for (int month = 0; month < kBonus; ++month)
             month_cards_[month] = static_cast<int>((perMonth >> month_count_shift[month]) & 15);

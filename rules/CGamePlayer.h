@@ -93,7 +93,8 @@ private:
     void write_count_and_kind(int place, int count, int kind);
     // A card was written into a place: the next refresh carries it in or starts from scratch.
     void carry_card_in(int place);
-    // The places holding a month code, by the last refresh; none for a code that is no month.
+    // The places holding a month code, as the refresh index has them; none for a code that is
+    // no month.
     unsigned places_of_code(int code) const;
     // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
     // hand stays refreshed, and the next sort starts from this order.
@@ -108,19 +109,17 @@ private:
     static int sort_key(const CGameCard& deck, int tag);
 
     // ---- hand refresh and sort caches: kept in step by the hand operations above and below ----
-    struct PlaceIndex {
-        // The place as the last refresh left it, with its month code: a hand that nobody
-        // touched since (the waiting player's, at every other turn) only needs its floor slots
-        // again. Compared in full, so a hand written directly is refreshed from scratch. A card
-        // played and the sort after it are carried into it as they happen, so the player on
-        // turn keeps it too.
-        OwnCard refreshed;
-        int code;
-    };
-    PlaceIndex index_[10] = {};
+    // The hand as the last refresh left it, with the month code of each place: a hand that
+    // nobody touched since (the waiting player's, at every other turn) only needs its floor
+    // slots again. Compared in full, so a hand written directly is refreshed from scratch. A
+    // card played or drawn and the sort after it are carried into it as they happen, so the
+    // player on turn keeps it too. The codes are bytes in a row of sixteen, so that the places
+    // of one month are found a word at a time; the six past the hand match no code.
+    OwnCard refreshed_[10] = {};
+    uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     // Sort keys by place as the last sort left them, and the tags they belong to: the hand
     // operations write the tag and mark the place, whose key the next sort works out. A tag in
-    // own[] that differs means the hand was written directly. Apart from index_ so that the
+    // own[] that differs means the hand was written directly. Apart from the hand so that the
     // single move compares them a vector at a time; the last two keys are above every key.
     static constexpr int kSortKeyClamp = 1 << 26;
     int sort_keys_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kSortKeyClamp + 1, kSortKeyClamp + 1};
