@@ -22,10 +22,6 @@ int insertGain(CGamePlayer::GainCard (&list)[N], int& freeFrom, int tag, int val
     return -1;
 }
 
-// Where a month code counts in the hand's four-bit counters: every kind of empty place counts
-// as one "no card" month, so that such places know how many of them there are.
-constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
-
 typedef int Lanes __attribute__((vector_size(16)));
 
 // Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
@@ -208,7 +204,9 @@ bool CGamePlayer::arrange_by_one_move() {
     if (written != 0) return false;
     // With nothing written the hand is still sorted, and place 0 stays where it is.
     const int from = moved ? __builtin_ctz(moved) : 0;
-    sort_keys_[from] = sort_key(deck, own[from].tag);
+    // Mostly the place was played, and a played place always sorts the same.
+    const int tag = own[from].tag;
+    sort_keys_[from] = tag == TAG_PLAYED ? TAG_PLAYED : sort_key(deck, tag);
     // The others are as the last sort left them, so the stable sort only places this one:
     // after every smaller key, and after equal ones that came before it (key and place in one
     // number, as in the full sort).
@@ -295,50 +293,48 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     refreshed_generation_ = deck->get_index_generation();
     redo_places_ = 0;
-    // Month code of each place and the cards per month, four bits each, kept in a register.
-    // Which places hold cards is as random as the game, so the common path looks every answer
-    // up in a table instead of branching on it.
+    // Month code of each place and the cards per month code. Which places hold cards is as
+    // random as the game, so the common path looks every answer up in a table instead of
+    // branching on it.
     int codes[10];
-    uint64_t perMonth = 0;
+    alignas(16) int counts[16] = {};
     for (int i = 0; i < 10; ++i) {
         const int code = deck->get_month_code(own[i].tag);
         codes[i] = code;
-        perMonth += 1ULL << month_count_shift[code];
+        counts[code] += 1;
     }
-    // Bonus cards share no month, not even with each other.
-    perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
-
-    // Top bit of every month's counter that holds `n`: an exact test per four bits, since
-    // (c & 7) + 7 never carries into the next counter.
-    const auto monthsHolding = [perMonth](uint64_t n) {
-        constexpr uint64_t kLow3 = 0x777777777777ULL, kTop = 0x888888888888ULL;
-        const uint64_t x = perMonth ^ (n * 0x111111111111ULL);
-        return ~(((x & kLow3) + kLow3) | x) & kTop;
-    };
+    // Bonus cards share no month, not even with each other, and empty places count none.
+    const Lanes noMonth = {1, 0, 0, 0};
+    std::memcpy(&counts[kBonus], &noMonth, sizeof(noMonth));
     // A four of one month is rare and has its own rules below.
-    if (monthsHolding(4) == 0) [[likely]] {
-        const uint64_t threes = monthsHolding(3);
-        // Floor slot and play kind by month code: the kinds of the months themselves come from
-        // `threes`. Empty places keep their slot, and played or never-filled ones their kind,
-        // chosen by arithmetic: a table row rewritten per place would make every lookup wait
-        // on the store before it.
+    Lanes fours = {};
+    for (int group = 0; group < 3; ++group) {
+        Lanes months;
+        std::memcpy(&months, &counts[group * 4], sizeof(months));
+        fours |= months == 4;
+    }
+    uint64_t anyFour[2];
+    std::memcpy(anyFour, &fours, sizeof(anyFour));
+    if ((anyFour[0] | anyFour[1]) == 0) [[likely]] {
+        // Floor slot and play kind by month code. Empty places keep their slot, and played or
+        // never-filled ones their kind, chosen by arithmetic: a table row rewritten per place
+        // would make every lookup wait on the store before it.
         int keptSlots = 0;
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
-            const int shift = month_count_shift[code];
-            card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
+            const int count = counts[code];
+            card.same_month_count = count;
             card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
             keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
-            const int kind = kind_of_code[code] | static_cast<int>((threes >> (shift + 3)) & 1);
+            const int kind = kind_of_code[code] | static_cast<int>(count == 3);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
             refreshed_[i] = own[i];
             place_codes_[i] = static_cast<uint8_t>(codes[i]);
         }
-        for (int month = 0; month < kBonus; ++month)
-            month_cards_[month] = static_cast<int>((perMonth >> month_count_shift[month]) & 15);
+        std::memcpy(month_cards_, counts, sizeof(month_cards_));
         refreshed_plain_ = keptSlots == 0;
         return -1;
     }
@@ -348,7 +344,7 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
         const int code = codes[i];
-        const int count = static_cast<int>((perMonth >> month_count_shift[code]) & 15);
+        const int count = counts[code];
         card.same_month_count = count;
         if (code > kBonus) {
             // Played and never-filled places keep the rest of their record.
