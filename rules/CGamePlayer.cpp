@@ -91,7 +91,7 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
-    carry_card_in(place);
+    if (refreshed_plain_) carry_card_in(place);
     // The next sort keys the place again.
     sort_tags_[place] = tag;
     moved_since_sort_ |= 1u << place;
@@ -121,7 +121,6 @@ void CGamePlayer::carry_card_in(int place) {
     // Only a place that was empty at the last refresh, or played since, is carried along: the
     // card is then counted in like a play, and the refresh redoes its month. Anything else, or
     // a fourth card of a month, and the next refresh starts from scratch.
-    if (!refreshed_plain_) return;
     if (place_codes_[place] != CGameCard::MONTH_NONE) {
         refreshed_plain_ = false;
         return;

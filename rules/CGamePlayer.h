@@ -83,16 +83,17 @@ private:
     static void floor_slots(int (&slotOf)[16]);
     // The hand refresh with the floor's slots already found (both hands share one floor).
     int set_card_info(bool isTurn, const int (&slotOf)[16]);
-    // The refresh of a hand the last one says nothing about: the first of a game, after a card
-    // came into the hand, or with a four of a month. Kept out of line so that the common
-    // refresh stays small.
+    // The refresh of a hand the last one says nothing about: the first of a game, a hand
+    // written directly or past what the hand operations carry along, or one with a four of a
+    // month. Kept out of line so that the common refresh stays small.
     [[gnu::noinline]] int refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]);
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
     // Writes a place's count and kind into the hand and into the last refresh alike.
     void write_count_and_kind(int place, int count, int kind);
-    // A card was written into a place: the next refresh carries it in or starts from scratch.
-    void carry_card_in(int place);
+    // A card was written into a place of a plain hand: the next refresh carries it in or
+    // starts from scratch. Out of line, as the deal writes its hands before any refresh.
+    [[gnu::noinline]] void carry_card_in(int place);
     // The places holding a month code, as the refresh index has them; none for a code that is
     // no month.
     unsigned places_of_code(int code) const;
