@@ -79,9 +79,9 @@ int CGamePlayer::init() {
     eff_gwang_ = ten_count_ = ten_birds_ = line_count_ = pi_cards_ = pi_weighted_ = 0;
     for (int& sets : line_sets_) sets = 0;
     free_kwang_ = free_ten_ = free_line_ = free_pi_ = 0;
+    // The first refresh and the first sort of a game start from scratch.
     refreshed_plain_ = false;
     redo_places_ = 0;
-    // Every place is new to the first sort.
     moved_since_sort_ = (1u << 10) - 1;
     return 1;
 }

@@ -109,7 +109,7 @@ private:
     // a never-filled place goes last.
     static int sort_key(const CGameCard& deck, int tag);
 
-    // ---- hand refresh and sort caches: kept in step by the hand operations above and below ----
+    // ---- hand refresh and sort caches, kept by the hand operations, refresh and sort ----
     // The hand as the last refresh left it, with the month code of each place: a hand that
     // nobody touched since (the waiting player's, at every other turn) only needs its floor
     // slots again. Compared in full, so a hand written directly is refreshed from scratch. A
@@ -125,6 +125,7 @@ private:
     static constexpr int kSortKeyClamp = 1 << 26;
     int sort_keys_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kSortKeyClamp + 1, kSortKeyClamp + 1};
     int sort_tags_[10] = {};
+    // The deck generation the codes of the last refresh belong to.
     unsigned refreshed_generation_ = 0;
     // No four of a month and no slot on an empty place, so the turn does not matter and a
     // place's slot is the floor's row of its month code.
