@@ -245,16 +245,12 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
 void CGameManager::set_arrange_player_own(int p) {
     // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer& player = players[p & 1];
+    // Between two sorts the hand mostly loses one card, or a bonus card gives way to the card
+    // drawn for it.
+    if (player.arrange_by_one_move()) return;
     CGamePlayer::OwnCard* own = player.own;
-    constexpr int kTagClamp = 1 << 26;
     int keys[10];
-    for (int i = 0; i < 10; ++i) {
-        const int tag = own[i].tag;
-        const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
-        // No real tag comes near the clamp; it keeps the place bits below from overflowing.
-        const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kTagClamp, tag, kTagClamp));
-        keys[i] = pickIf(real, card->card_pic[pickIf(real, tag, 0)], other);
-    }
+    for (int i = 0; i < 10; ++i) keys[i] = CGamePlayer::sort_key(*card, own[i].tag);
     // A stable sort by ranks: with the place in the low bits every key is distinct, and a
     // place's new position is the number of keys below its own. A hundred comparisons, four at
     // a time and without a branch, beat an insertion sort whose every step turns on where the
@@ -276,7 +272,7 @@ void CGameManager::set_arrange_player_own(int p) {
     CGamePlayer::OwnCard before[10];
     for (int i = 0; i < 10; ++i) before[i] = own[i];
     for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
-    player.follow_arrange(rank);
+    player.follow_arrange(rank, keys);
 }
 
 bool CGameManager::turn_check_president() const {
@@ -285,10 +281,10 @@ bool CGameManager::turn_check_president() const {
 
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor.
-    int monthSlot[16];
-    card->get_month_code_slots(monthSlot);
+    int slotOf[16];
+    CGamePlayer::floor_slots(slotOf);
     for (int p = 0; p < 2; ++p) {
-        const int month = players[p].set_card_info(p == turn, monthSlot);
+        const int month = players[p].set_card_info(p == turn, slotOf);
         if (month >= 0) pop_set_president(month);
     }
 }

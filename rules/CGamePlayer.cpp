@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "rules/CGameCard.h"
 
@@ -13,10 +14,33 @@ constexpr signed char kwang_score_by_eff[16] = {0, 0, 0, 3, 4, 15, 6, 7, 8, 9, 0
 
 int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) : -1; }
 
-// Where a month code counts in the hand's four-bit counters: every kind of empty place counts
-// as one "no card" month, so that such places know how many of them there are.
-constexpr int month_count_shift[16] = {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 52, 52};
-constexpr uint64_t kPlayedAny = 1ULL << 63;  // above every counter
+typedef int Lanes __attribute__((vector_size(16)));
+
+// Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
+// the mask follows the places of a single move.
+unsigned moveBit(unsigned mask, int from, int to) {
+    const unsigned moving = (mask >> from) & 1;
+    const unsigned rest = mask & ~(1u << from);
+    const int low = from < to ? from : to, high = from < to ? to : from;
+    const unsigned span = ((2u << high) - 1) & ~((1u << low) - 1);
+    const unsigned shifted = from < to ? (rest & span) >> 1 : (rest & span) << 1;
+    return (rest & ~span) | (shifted & span) | (moving << to);
+}
+
+// The places whose byte in a word of eight month codes is `code`, a bit per byte: a byte
+// that matches is zero after the xor, and only a zero byte keeps its top bit clear through
+// adding 0x7F to its low seven bits; the multiplication gathers the eight top bits into one
+// byte without carries, as no two of its partial products meet.
+unsigned placesOfByte(uint64_t codes, int code) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kGather = 0x0102040810204080ULL;
+    const uint64_t x = codes ^ (static_cast<uint64_t>(code) * 0x0101010101010101ULL);
+    const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
+    return static_cast<unsigned>(((zero >> 7) * kGather) >> 56);
+}
+
+// Play kind by month code where the month's count does not decide it: bonus cards, dummies
+// (played and never-filled places keep theirs).
+constexpr int kind_of_code[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
 
 template <int N>
 int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
@@ -47,8 +71,10 @@ int CGamePlayer::init() {
     for (int& count : tally_) count = 0;
     for (unsigned& places : gain_taken_) places = 0;
     for (unsigned& places : pi_by_value_) places = 0;
+    // The first refresh and the first sort of a game start from scratch.
     refreshed_plain_ = false;
-    played_since_ = 0;
+    redo_places_ = 0;
+    moved_since_sort_ = (1u << 10) - 1;
     return 1;
 }
 
@@ -57,6 +83,10 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
+    if (refreshed_plain_) carry_card_in(place);
+    // The next sort keys the place again.
+    sort_tags_[place] = tag;
+    moved_since_sort_ |= 1u << place;
     return place;
 }
 
@@ -69,17 +99,48 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     // last refresh wrote until the next one. Written into the last refresh whether or not the
     // hand still matched it: a hand that differed elsewhere still differs, and one that
     // differed only here was overwritten, so the next refresh decides as it would have.
-    const int code = refreshed_codes_[place];
+    const int code = place_codes_[place];
     refreshed_[place] = own[place];
-    refreshed_codes_[place] = CGameCard::MONTH_NONE;
-    // The top bit says a place was played at all: a bonus card or a dummy changes no month.
-    played_since_ = (played_since_ + pickIf(code < CGameCard::MONTH_BONUS, 1, 0) * (1ULL << month_count_shift[code])) |
-                    kPlayedAny;
+    place_codes_[place] = CGameCard::MONTH_NONE;
+    sort_tags_[place] = TAG_PLAYED;
+    moved_since_sort_ |= 1u << place;
+    // A bonus card or a dummy changes no month.
+    month_cards_[code] -= pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
+    redo_places_ |= 1u << place | places_of_code(code);
+}
+
+void CGamePlayer::carry_card_in(int place) {
+    // Only a place that was empty at the last refresh, or played since, is carried along: the
+    // card is then counted in like a play, and the refresh redoes its month. Anything else, or
+    // a fourth card of a month, and the next refresh starts from scratch.
+    if (place_codes_[place] != CGameCard::MONTH_NONE) {
+        refreshed_plain_ = false;
+        return;
+    }
+    const int code = CGameCard::GetInstance()->get_month_code(own[place].tag);
+    refreshed_[place].tag = own[place].tag;
+    place_codes_[place] = static_cast<uint8_t>(code);
+    month_cards_[code] += pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
+    refreshed_plain_ = month_cards_[code] < 4;
+    redo_places_ |= 1u << place | places_of_code(code);
+}
+
+unsigned CGamePlayer::places_of_code(int code) const {
+    uint64_t words[2];
+    std::memcpy(words, place_codes_, sizeof(words));
+    const unsigned places = placesOfByte(words[0], code) | placesOfByte(words[1], code) << 8;
+    return places & -static_cast<unsigned>(code < CGameCard::MONTH_BONUS);
+}
+
+int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
+    // No real tag comes near the clamp; it keeps the place bits of the sorts from overflowing.
+    const bool real = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+    const int other = pickIf(tag < 0, TAG_PLAYED + 1, pickIf(tag < kSortKeyClamp, tag, kSortKeyClamp));
+    return pickIf(real, deck.card_pic[pickIf(real, tag, 0)], other);
 }
 
 bool CGamePlayer::matches_refresh() const {
     // One place is four ints: compared a place at a time.
-    typedef int Lanes __attribute__((vector_size(16)));
     static_assert(sizeof(OwnCard) == sizeof(Lanes));
     Lanes diff = {};
     for (int i = 0; i < 10; ++i) {
@@ -88,22 +149,84 @@ bool CGamePlayer::matches_refresh() const {
         std::memcpy(&then, &refreshed_[i], sizeof(then));
         diff |= now ^ then;
     }
-    return (diff[0] | diff[1] | diff[2] | diff[3]) == 0;
+    uint64_t halves[2];
+    std::memcpy(halves, &diff, sizeof(halves));
+    return (halves[0] | halves[1]) == 0;
 }
 
-void CGamePlayer::follow_arrange(const int (&rank)[12]) {
+void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
+    own[place].same_month_count = count;
+    own[place].play_kind = kind;
+    refreshed_[place].same_month_count = count;
+    refreshed_[place].play_kind = kind;
+}
+
+void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     // Moved with the hand whether or not it still matched: a permutation keeps places equal
     // or unequal as they were.
-    OwnCard cards[10];
-    int codes[10];
     for (int i = 0; i < 10; ++i) {
-        cards[rank[i]] = refreshed_[i];
-        codes[rank[i]] = refreshed_codes_[i];
+        sort_keys_[rank[i]] = keys[i];
+        sort_tags_[rank[i]] = own[rank[i]].tag;
     }
-    for (int i = 0; i < 10; ++i) {
-        refreshed_[i] = cards[i];
-        refreshed_codes_[i] = codes[i];
+    // A hand the next refresh redoes from scratch has nothing else worth moving.
+    if (refreshed_plain_) {
+        OwnCard cards[10];
+        uint8_t codes[10];
+        unsigned redo = 0;
+        for (int i = 0; i < 10; ++i) {
+            cards[rank[i]] = refreshed_[i];
+            codes[rank[i]] = place_codes_[i];
+            redo |= ((redo_places_ >> i) & 1) << rank[i];
+        }
+        std::memcpy(refreshed_, cards, sizeof(cards));
+        std::memcpy(place_codes_, codes, sizeof(codes));
+        redo_places_ = redo;
     }
+    moved_since_sort_ = 0;
+    sort_generation_ = CGameCard::GetInstance()->get_index_generation();
+}
+
+bool CGamePlayer::arrange_by_one_move() {
+    const unsigned moved = moved_since_sort_;
+    if (moved & (moved - 1)) return false;
+    const CGameCard& deck = *CGameCard::GetInstance();
+    int written = static_cast<int>(sort_generation_ ^ deck.get_index_generation());
+    for (int j = 0; j < 10; ++j) written |= own[j].tag ^ sort_tags_[j];
+    if (written != 0) return false;
+    // With nothing written the hand is still sorted, and place 0 stays where it is.
+    const int from = moved ? __builtin_ctz(moved) : 0;
+    // Mostly the place was played, and a played place always sorts the same.
+    const int tag = own[from].tag;
+    sort_keys_[from] = tag == TAG_PLAYED ? TAG_PLAYED : sort_key(deck, tag);
+    // The others are as the last sort left them, so the stable sort only places this one:
+    // after every smaller key, and after equal ones that came before it (key and place in one
+    // number, as in the full sort).
+    const Lanes key = Lanes{} + (sort_keys_[from] * 16 + from);
+    const Lanes places[3] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
+    Lanes below = {};
+    for (int group = 0; group < 3; ++group) {
+        Lanes keys;
+        std::memcpy(&keys, &sort_keys_[group * 4], sizeof(keys));
+        // A true comparison is -1 in its lane.
+        below -= keys * 16 + places[group] < key;
+    }
+    move_place(from, below[0] + below[1] + below[2] + below[3]);
+    moved_since_sort_ = 0;
+    return true;
+}
+
+void CGamePlayer::move_place(int from, int to) {
+    // Swapped along one place at a time with everything kept by place: the distance is a few
+    // places, less than the set-up of a block move.
+    const int step = from < to ? 1 : -1;
+    for (int at = from; at != to; at += step) {
+        std::swap(own[at], own[at + step]);
+        std::swap(refreshed_[at], refreshed_[at + step]);
+        std::swap(place_codes_[at], place_codes_[at + step]);
+        std::swap(sort_keys_[at], sort_keys_[at + step]);
+        std::swap(sort_tags_[at], sort_tags_[at + step]);
+    }
+    redo_places_ = moveBit(redo_places_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -118,90 +241,92 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-int CGamePlayer::cplayer_set_card_info(bool isTurn) {
-    int monthSlot[16];
-    CGameCard::GetInstance()->get_month_code_slots(monthSlot);
-    return set_card_info(isTurn, monthSlot);
+void CGamePlayer::floor_slots(int (&slotOf)[16]) {
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
+    static_assert(CGameCard::MONTH_BONUS == 12);
+    const Lanes none = Lanes{} - 1;
+    std::memcpy(&slotOf[CGameCard::MONTH_BONUS], &none, sizeof(none));
 }
 
-int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
+int CGamePlayer::cplayer_set_card_info(bool isTurn) {
+    int slotOf[16];
+    floor_slots(slotOf);
+    return set_card_info(isTurn, slotOf);
+}
+
+int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
+    if (refreshed_plain_ && refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
+        matches_refresh()) {
+        // A plain hand has no slot on a place without a month card, so each place simply
+        // takes its code's row, and the floor may have moved under every place.
+        for (int i = 0; i < 10; ++i) {
+            const int slot = slotOf[place_codes_[i]];
+            own[i].match_slot = slot;
+            refreshed_[i].match_slot = slot;
+        }
+        // Counts and kinds are what they were but at the places played or filled since and
+        // the places of their months, which only the player on turn has.
+        for (unsigned redo = redo_places_; redo; redo &= redo - 1) {
+            const int i = __builtin_ctz(redo);
+            const int code = place_codes_[i];
+            const int count = month_cards_[code];
+            const int kind = kind_of_code[code] | static_cast<int>(count == 3);
+            write_count_and_kind(i, count, pickIf(code == CGameCard::MONTH_NONE, own[i].play_kind, kind));
+        }
+        redo_places_ = 0;
+        return -1;
+    }
+    return refresh_from_scratch(isTurn, slotOf);
+}
+
+int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
-    const unsigned generation = deck->get_index_generation();
-    {
-        if (refreshed_plain_ && refreshed_generation_ == generation && matches_refresh()) {
-            // Counts and kinds are what they were but for the cards played since; the floor
-            // may have moved. A month that lost a card has at most two left (the hand held no
-            // four), so none of it plays as a bomb any more.
-            const uint64_t played = played_since_;
-            if (played == 0) {
-                // The waiting player's hand: only the floor may have moved.
-                for (int i = 0; i < 10; ++i) {
-                    OwnCard& card = own[i];
-                    const int code = refreshed_codes_[i];
-                    card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-                    refreshed_[i].match_slot = card.match_slot;
-                }
-                return -1;
-            }
-            played_since_ = 0;
-            for (int i = 0; i < 10; ++i) {
-                OwnCard& card = own[i];
-                const int code = refreshed_codes_[i];
-                const int gone = static_cast<int>((played >> month_count_shift[code]) & 15);
-                // Empty places count none; the played one still shows its removal's -1.
-                card.same_month_count = pickIf(code > kBonus, 0, card.same_month_count - gone);
-                card.play_kind = pickIf(gone != 0, 0, card.play_kind);
-                card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-                refreshed_[i] = card;
-            }
-            return -1;
-        }
-    }
-    refreshed_generation_ = generation;
-    played_since_ = 0;
-    // Month code of each place and the cards per month, four bits each, kept in a register.
-    // Which places hold cards is as random as the game, so the common path looks every answer
-    // up in a table instead of branching on it.
+    refreshed_generation_ = deck->get_index_generation();
+    redo_places_ = 0;
+    // Month code of each place and the cards per month code. Which places hold cards is as
+    // random as the game, so the common path looks every answer up in a table instead of
+    // branching on it.
     int codes[10];
-    uint64_t perMonth = 0;
+    alignas(16) int counts[16] = {};
     for (int i = 0; i < 10; ++i) {
         const int code = deck->get_month_code(own[i].tag);
         codes[i] = code;
-        perMonth += 1ULL << month_count_shift[code];
+        counts[code] += 1;
     }
-    // Bonus cards share no month, not even with each other.
-    perMonth = (perMonth & ((1ULL << (kBonus * 4)) - 1)) | (1ULL << (kBonus * 4));
-
-    // Top bit of every month's counter that holds `n`: an exact test per four bits, since
-    // (c & 7) + 7 never carries into the next counter.
-    const auto monthsHolding = [perMonth](uint64_t n) {
-        constexpr uint64_t kLow3 = 0x777777777777ULL, kTop = 0x888888888888ULL;
-        const uint64_t x = perMonth ^ (n * 0x111111111111ULL);
-        return ~(((x & kLow3) + kLow3) | x) & kTop;
-    };
+    // Bonus cards share no month, not even with each other, and empty places count none.
+    const Lanes noMonth = {1, 0, 0, 0};
+    std::memcpy(&counts[kBonus], &noMonth, sizeof(noMonth));
     // A four of one month is rare and has its own rules below.
-    if (monthsHolding(4) == 0) [[likely]] {
-        const uint64_t threes = monthsHolding(3);
-        // Floor slot and play kind by month code: the kinds of the months themselves come from
-        // `threes`. Empty places keep their slot, and played or never-filled ones their kind,
-        // chosen by arithmetic: a table row rewritten per place would make every lookup wait
-        // on the store before it.
-        int kindOf[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 5, 0};
+    Lanes fours = {};
+    for (int group = 0; group < 3; ++group) {
+        Lanes months;
+        std::memcpy(&months, &counts[group * 4], sizeof(months));
+        fours |= months == 4;
+    }
+    uint64_t anyFour[2];
+    std::memcpy(anyFour, &fours, sizeof(anyFour));
+    if ((anyFour[0] | anyFour[1]) == 0) [[likely]] {
+        // Floor slot and play kind by month code. Empty places keep their slot, and played or
+        // never-filled ones their kind, chosen by arithmetic: a table row rewritten per place
+        // would make every lookup wait on the store before it.
+        int keptSlots = 0;
         for (int i = 0; i < 10; ++i) {
             OwnCard& card = own[i];
             const int code = codes[i];
-            const int shift = month_count_shift[code];
-            card.same_month_count = static_cast<int>((perMonth >> shift) & 15);
+            const int count = counts[code];
+            card.same_month_count = count;
             card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-            const int kind = kindOf[code] | static_cast<int>((threes >> (shift + 3)) & 1);
+            keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
+            const int kind = kind_of_code[code] | static_cast<int>(count == 3);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
         for (int i = 0; i < 10; ++i) {
             refreshed_[i] = own[i];
-            refreshed_codes_[i] = codes[i];
+            place_codes_[i] = static_cast<uint8_t>(codes[i]);
         }
-        refreshed_plain_ = true;
+        std::memcpy(month_cards_, counts, sizeof(month_cards_));
+        refreshed_plain_ = keptSlots == 0;
         return -1;
     }
     refreshed_plain_ = false;
@@ -210,7 +335,7 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[16]) {
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
         const int code = codes[i];
-        const int count = static_cast<int>((perMonth >> month_count_shift[code]) & 15);
+        const int count = counts[code];
         card.same_month_count = count;
         if (code > kBonus) {
             // Played and never-filled places keep the rest of their record.

@@ -111,26 +111,69 @@ public:
 private:
     friend class CGameManager;
 
-    // The hand refresh with the floor's slots by month code already found (both hands share
-    // one floor).
-    int set_card_info(bool isTurn, const int (&monthSlot)[16]);
+    // The floor's slots by month code for the hand refresh: the first slot of each month, and
+    // -1 in the rows of the codes that are no month.
+    static void floor_slots(int (&slotOf)[16]);
+    // The hand refresh with the floor's slots already found (both hands share one floor).
+    int set_card_info(bool isTurn, const int (&slotOf)[16]);
+    // The refresh of a hand the last one says nothing about: the first of a game, a hand
+    // written directly or past what the hand operations carry along, or one with a four of a
+    // month. Kept out of line so that the common refresh stays small.
+    [[gnu::noinline]] int refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]);
     // Whether the hand is still exactly what the last refresh wrote.
     bool matches_refresh() const;
-    // The hand sort moved place i to rank[i]: a refreshed hand stays refreshed.
-    void follow_arrange(const int (&rank)[12]);
+    // Writes a place's count and kind into the hand and into the last refresh alike.
+    void write_count_and_kind(int place, int count, int kind);
+    // A card was written into a place of a plain hand: the next refresh carries it in or
+    // starts from scratch. Out of line, as the deal writes its hands before any refresh.
+    [[gnu::noinline]] void carry_card_in(int place);
+    // The places holding a month code, as the refresh index has them; none for a code that is
+    // no month.
+    unsigned places_of_code(int code) const;
+    // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
+    // hand stays refreshed, and the next sort starts from this order.
+    void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
+    // The hand sort when at most one place was written since the last sort: that place moves
+    // to its rank among the others, which are still in order. False when a full sort is needed.
+    bool arrange_by_one_move();
+    // Moves one place to another, the places between shifting by one towards the gap.
+    void move_place(int from, int to);
+    // Where a tag goes in the hand sort: cards by pic, then dummies by tag, then played places;
+    // a never-filled place goes last.
+    static int sort_key(const CGameCard& deck, int tag);
 
-    // The hand as the last refresh left it, with its month codes: a hand that nobody touched
-    // since (the waiting player's, at every other turn) only needs its floor slots again.
-    // Compared in full, so a hand written directly is refreshed from scratch. A card played
-    // and the sort after it are carried into it as they happen, so the player on turn keeps
-    // it too.
+    // ---- hand refresh and sort caches, kept by the hand operations, refresh and sort ----
+    // The hand as the last refresh left it, with the month code of each place: a hand that
+    // nobody touched since (the waiting player's, at every other turn) only needs its floor
+    // slots again. Compared in full, so a hand written directly is refreshed from scratch. A
+    // card played or drawn and the sort after it are carried into it as they happen, so the
+    // player on turn keeps it too. The codes are bytes in a row of sixteen, so that the places
+    // of one month are found a word at a time; the six past the hand match no code.
     OwnCard refreshed_[10] = {};
-    int refreshed_codes_[10] = {};
+    uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // Sort keys by place as the last sort left them, and the tags they belong to: the hand
+    // operations write the tag and mark the place, whose key the next sort works out. A tag in
+    // own[] that differs means the hand was written directly. Apart from the hand so that the
+    // single move compares them a vector at a time; the last two keys are above every key.
+    static constexpr int kSortKeyClamp = 1 << 26;
+    int sort_keys_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kSortKeyClamp + 1, kSortKeyClamp + 1};
+    int sort_tags_[10] = {};
+    // The deck generation the codes of the last refresh belong to.
     unsigned refreshed_generation_ = 0;
-    bool refreshed_plain_ = false;  // no four of a month, so the turn does not matter
-    // Cards played since the last refresh, four bits per month code as in the refresh, and
-    // the top bit once any place was played.
-    uint64_t played_since_ = 0;
+    // No four of a month and no slot on an empty place, so the turn does not matter and a
+    // place's slot is the floor's row of its month code.
+    bool refreshed_plain_ = false;
+    // Cards in the hand by month code as they are now, and the places whose count and kind
+    // the next refresh redoes from it: those played or filled since the last one and the
+    // places of their months. Kept by the removal and the filling of a place, the places moved
+    // with the sort, the counts built by the refresh from scratch; the rows past the months
+    // are what a bonus card and the empty places count, and never change.
+    int month_cards_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    unsigned redo_places_ = 0;
+    // Places written by the hand operations since the last sort, and the deck generation the
+    // sort keys belong to: one written place is a single move, anything else a full sort.
+    unsigned moved_since_sort_ = 0;
+    unsigned sort_generation_ = 0;
 
     // ---- Running indexes of the captured lists ----
     // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep

@@ -248,3 +248,64 @@ TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
     EXPECT_EQ(p0->own[feb].match_slot, 3);
     EXPECT_EQ(p0->own[jan].same_month_count, 2);
 }
+
+TEST_F(PlayerTest, SortAfterPlaysAndDirectWrites) {
+    // The sort after a play moves only the played place; a hand written directly in between
+    // must still come out sorted.
+    struct Case {
+        const char* name;
+        int played;           // pic whose place is played first, -1 none
+        int written, newPic;  // pic whose place is then overwritten directly, -1 none
+        std::vector<int> pics;  // the pics in place order after the sort, -1 a played place
+    };
+    const Case cases[] = {
+        {"one card played", 0, -1, -1, {4, 8, -1}},
+        {"a card written directly", -1, 4, 20, {0, 8, 20}},
+        {"played, then another written", 0, 8, 1, {1, 4, -1}},
+    };
+    for (const Case& c : cases) {
+        rig({0, 4, 8}, {}, {}, {});
+        CGamePlayer* p0 = gm->get_player(0);
+        if (c.played >= 0) p0->cplayer_remove_tag_to_own(placeOf(0, c.played));
+        if (c.written >= 0) p0->own[placeOf(0, c.written)].tag = tagOf(c.newPic);
+        gm->set_arrange_player_own(0);
+        for (int place = 0; place < static_cast<int>(c.pics.size()); ++place) {
+            const int expected = c.pics[place];
+            if (expected < 0) EXPECT_EQ(p0->own[place].tag, TAG_PLAYED) << c.name << " place " << place;
+            else EXPECT_EQ(deck->get_pic_by_tag(p0->own[place].tag), expected) << c.name << " place " << place;
+        }
+    }
+}
+
+TEST_F(PlayerTest, CardDrawnForABonusCardJoinsItsMonth) {
+    // The card drawn for a played bonus card counts with its month at the next refresh, and
+    // a fourth card of a month is reported.
+    struct Case {
+        const char* name;
+        std::vector<int> hand;
+        int drawn;
+        int same, kind;  // of every card of the drawn card's month afterwards
+        int pop;
+    };
+    const Case cases[] = {
+        {"a third January", {48, 0, 1, 8}, 2, 3, 1, -1},
+        {"a fourth January", {48, 0, 1, 2}, 3, 4, 3, POP_PRESIDENT},
+        {"another bonus card", {48, 0}, 49, 1, 4, -1},
+    };
+    for (const Case& c : cases) {
+        rig(c.hand, {}, {{20}}, {c.drawn});
+        const int place = placeOf(0, 48);
+        ASSERT_EQ(gm->game_play_card(place), 2) << c.name;
+        gm->play_card_bonus(0, place);
+        gm->pop_reset();
+        gm->game_play_turn_check();
+        const CGamePlayer* p0 = gm->get_player(0);
+        for (const auto& own : p0->own) {
+            const int pic = deck->get_pic_by_tag(own.tag);
+            if (pic < 0 || pic / 4 != c.drawn / 4) continue;
+            EXPECT_EQ(own.same_month_count, c.same) << c.name << " pic " << pic;
+            EXPECT_EQ(own.play_kind, c.kind) << c.name << " pic " << pic;
+        }
+        EXPECT_EQ(gm->pop_kind, c.pop) << c.name;
+    }
+}
