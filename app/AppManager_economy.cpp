@@ -120,6 +120,12 @@ void AppManager::setGameClear(uint64_t playerMoney, uint64_t opponentMoney) {
 bool AppManager::isDaily() {
     if (daily_count > 5) return false;
     daily_bonus = 0;
+    // A damaged record can hold a day before the first; the attendance then starts again
+    // rather than opening the board on a day that does not exist.
+    if (daily_count < 0) {
+        NuriLog("attendance day %d in the record is damaged; attendance starts again", daily_count);
+        daily_time = 0;
+    }
     if (daily_time == 0) {
         daily_count = 0;
     } else {

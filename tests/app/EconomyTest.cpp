@@ -250,10 +250,20 @@ TEST_F(Economy, DailyBonusOfAnUnknownDayPaysNothing) {
         EXPECT_EQ(app->set_daily_bonus(day), money);
         EXPECT_EQ(app->daily_bonus, 0);
     }
-    app->daily_count = -3;
-    app->daily_time = Clock::Now() - 86400;
-    EXPECT_TRUE(app->isDaily());
-    EXPECT_EQ(app->money, money);
+}
+
+TEST_F(Economy, DamagedAttendanceDayStartsTheAttendanceAgain) {
+    const uint64_t money = app->money;
+    for (int64_t lastGrant : {Clock::Now() - 86400, Clock::Now(), Clock::Now() - 5 * 86400}) {
+        app->money = money;
+        app->daily_count = -3;
+        app->daily_time = lastGrant;
+        EXPECT_TRUE(app->isDaily());
+        EXPECT_EQ(app->daily_count, 0);
+        EXPECT_GT(app->daily_bonus, 0);
+        EXPECT_EQ(app->money, money + static_cast<uint64_t>(app->daily_bonus));
+        EXPECT_EQ(app->daily_time, Clock::Now());
+    }
 }
 
 TEST_F(Economy, MoneyNeverWrapsAround) {
