@@ -18,15 +18,20 @@ constexpr const char* kBadCopySuffix = ".bad";
 
 unsigned char* recordBytes(AppManager* app) { return reinterpret_cast<unsigned char*>(app); }
 
-bool saveFileExists() {
+// The save file's size, -1 when there is none.
+long long saveFileSize() {
     struct stat st {};
     const std::string path = HbUtil::getWritablePath() + AppManager::kSaveFileName;
-    return stat(path.c_str(), &st) == 0;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
+
+bool saveFileExists() { return saveFileSize() >= 0; }
 
 // Whatever the player had stays beside the save file before the next save replaces it.
 void keepBadCopy(const char* why) {
-    if (HbUtil::KeepCopy(AppManager::kSaveFileName, kBadCopySuffix))
+    if (saveFileSize() == 0)
+        NuriLog("save file %s; it is empty, so there is nothing to keep", why);
+    else if (HbUtil::KeepCopy(AppManager::kSaveFileName, kBadCopySuffix))
         NuriLog("save file %s; kept a copy as %s%s", why, AppManager::kSaveFileName, kBadCopySuffix);
     else
         NuriLog("save file %s; no copy could be kept", why);
