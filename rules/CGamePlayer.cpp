@@ -190,6 +190,33 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
 }
 
+void CGamePlayer::arrange_by_rank() {
+    const CGameCard& deck = *CGameCard::GetInstance();
+    int keys[10];
+    for (int i = 0; i < 10; ++i) keys[i] = sort_key(deck, own[i].tag);
+    // A stable sort by ranks: with the place in the low bits every key is distinct, and a
+    // place's new position is the number of keys below its own. A hundred comparisons, four at
+    // a time and without a branch, beat an insertion sort whose every step turns on where the
+    // last played card lay.
+    constexpr int kUnused = 0x7FFFFFFF;
+    alignas(16) int ordered[12];
+    for (int i = 0; i < 10; ++i) ordered[i] = keys[i] * 16 + i;
+    ordered[10] = ordered[11] = kUnused;
+    Lanes group[3], below[3] = {};
+    std::memcpy(group, ordered, sizeof(group));
+    for (int j = 0; j < 10; ++j) {
+        const Lanes other = Lanes{} + ordered[j];
+        // A true comparison is -1 in its lane.
+        for (int g = 0; g < 3; ++g) below[g] -= other < group[g];
+    }
+    alignas(16) int rank[12];
+    std::memcpy(rank, below, sizeof(below));
+    OwnCard before[10];
+    for (int i = 0; i < 10; ++i) before[i] = own[i];
+    for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
+    follow_arrange(rank, keys);
+}
+
 bool CGamePlayer::arrange_by_one_move() {
     const unsigned moved = moved_since_sort_;
     if (moved & (moved - 1)) return false;

@@ -132,6 +132,9 @@ private:
     void redo_month(int code);
     // The places the next refresh redoes, a bit per place, clearing their marks.
     unsigned take_redo_places();
+    // The hand sort from scratch: cards by pic, then dummies by tag, then played places; a
+    // never-filled place goes last. Out of line, so that the single move stays small.
+    [[gnu::noinline]] void arrange_by_rank();
     // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
     // hand stays refreshed, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
