@@ -243,36 +243,10 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
 }
 
 void CGameManager::set_arrange_player_own(int p) {
-    // Cards by pic, then dummies by tag, then played places; a never-filled place goes last.
     CGamePlayer& player = players[p & 1];
     // Between two sorts the hand mostly loses one card, or a bonus card gives way to the card
     // drawn for it.
-    if (player.arrange_by_one_move()) return;
-    CGamePlayer::OwnCard* own = player.own;
-    int keys[10];
-    for (int i = 0; i < 10; ++i) keys[i] = CGamePlayer::sort_key(*card, own[i].tag);
-    // A stable sort by ranks: with the place in the low bits every key is distinct, and a
-    // place's new position is the number of keys below its own. A hundred comparisons, four at
-    // a time and without a branch, beat an insertion sort whose every step turns on where the
-    // last played card lay.
-    typedef int Lanes __attribute__((vector_size(16)));
-    constexpr int kUnused = 0x7FFFFFFF;
-    alignas(16) int ordered[12];
-    for (int i = 0; i < 10; ++i) ordered[i] = keys[i] * 16 + i;
-    ordered[10] = ordered[11] = kUnused;
-    Lanes group[3], below[3] = {};
-    std::memcpy(group, ordered, sizeof(group));
-    for (int j = 0; j < 10; ++j) {
-        const Lanes other = Lanes{} + ordered[j];
-        // A true comparison is -1 in its lane.
-        for (int g = 0; g < 3; ++g) below[g] -= other < group[g];
-    }
-    alignas(16) int rank[12];
-    std::memcpy(rank, below, sizeof(below));
-    CGamePlayer::OwnCard before[10];
-    for (int i = 0; i < 10; ++i) before[i] = own[i];
-    for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
-    player.follow_arrange(rank, keys);
+    if (!player.arrange_by_one_move()) player.arrange_by_rank();
 }
 
 bool CGameManager::turn_check_president() const {
@@ -280,13 +254,15 @@ bool CGameManager::turn_check_president() const {
 }
 
 void CGameManager::game_play_turn_check() {
-    // Both hands are matched against the same floor.
+    // Both hands are matched against the same floor. Written out rather than looped over: the
+    // loop's test would be predicted from the refresh before it, whose path is as random as
+    // the game.
     int slotOf[16];
     CGamePlayer::floor_slots(slotOf);
-    for (int p = 0; p < 2; ++p) {
-        const int month = players[p].set_card_info(p == turn, slotOf);
-        if (month >= 0) pop_set_president(month);
-    }
+    const int month0 = players[0].set_card_info(turn == 0, slotOf);
+    if (month0 >= 0) pop_set_president(month0);
+    const int month1 = players[1].set_card_info(turn == 1, slotOf);
+    if (month1 >= 0) pop_set_president(month1);
 }
 
 void CGameManager::pop_reset() {

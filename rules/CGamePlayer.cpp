@@ -16,26 +16,22 @@ int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) :
 
 typedef int Lanes __attribute__((vector_size(16)));
 
-// Moves bit `from` of a place mask to `to`, the bits between shifting by one towards the gap:
-// the mask follows the places of a single move.
-unsigned moveBit(unsigned mask, int from, int to) {
-    const unsigned moving = (mask >> from) & 1;
-    const unsigned rest = mask & ~(1u << from);
-    const int low = from < to ? from : to, high = from < to ? to : from;
-    const unsigned span = ((2u << high) - 1) & ~((1u << low) - 1);
-    const unsigned shifted = from < to ? (rest & span) >> 1 : (rest & span) << 1;
-    return (rest & ~span) | (shifted & span) | (moving << to);
+// The low seven bits of every byte of a word: the place codes without their redo marks.
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+
+// The bytes of a word of eight place codes whose code (the low seven bits) is `code`, as their
+// top bit: after the xor a matching byte is zero, and only a zero byte keeps its top bit clear
+// through adding 0x7F, which never carries into the next byte.
+uint64_t bytesOfCode(uint64_t codes, int code) {
+    const uint64_t x = (codes & kLow7) ^ (static_cast<uint64_t>(code) * 0x0101010101010101ULL);
+    return ~(x + kLow7) & ~kLow7;
 }
 
-// The places whose byte in a word of eight month codes is `code`, a bit per byte: a byte
-// that matches is zero after the xor, and only a zero byte keeps its top bit clear through
-// adding 0x7F to its low seven bits; the multiplication gathers the eight top bits into one
-// byte without carries, as no two of its partial products meet.
-unsigned placesOfByte(uint64_t codes, int code) {
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kGather = 0x0102040810204080ULL;
-    const uint64_t x = codes ^ (static_cast<uint64_t>(code) * 0x0101010101010101ULL);
-    const uint64_t zero = ~(((x & kLow7) + kLow7) | x | kLow7);
-    return static_cast<unsigned>(((zero >> 7) * kGather) >> 56);
+// The top bits of the eight bytes of a word, a bit per byte: the multiplication gathers them
+// into one byte without carries, as no two of its partial products meet.
+unsigned topBitsOf(uint64_t word) {
+    constexpr uint64_t kGather = 0x0102040810204080ULL;
+    return static_cast<unsigned>((((word >> 7) & 0x0101010101010101ULL) * kGather) >> 56);
 }
 
 // Play kind by month code where the month's count does not decide it: bonus cards, dummies
@@ -73,7 +69,6 @@ int CGamePlayer::init() {
     for (unsigned& places : pi_by_value_) places = 0;
     // The first refresh and the first sort of a game start from scratch.
     refreshed_plain_ = false;
-    redo_places_ = 0;
     moved_since_sort_ = (1u << 10) - 1;
     return 1;
 }
@@ -99,37 +94,49 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     // last refresh wrote until the next one. Written into the last refresh whether or not the
     // hand still matched it: a hand that differed elsewhere still differs, and one that
     // differed only here was overwritten, so the next refresh decides as it would have.
-    const int code = place_codes_[place];
+    const int code = place_codes_[place] & kCodeBits;
     refreshed_[place] = own[place];
-    place_codes_[place] = CGameCard::MONTH_NONE;
     sort_tags_[place] = TAG_PLAYED;
     moved_since_sort_ |= 1u << place;
     // A bonus card or a dummy changes no month.
     month_cards_[code] -= pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
-    redo_places_ |= 1u << place | places_of_code(code);
+    redo_month(code);
+    place_codes_[place] = CGameCard::MONTH_NONE | kRedo;
 }
 
 void CGamePlayer::carry_card_in(int place) {
     // Only a place that was empty at the last refresh, or played since, is carried along: the
     // card is then counted in like a play, and the refresh redoes its month. Anything else, or
     // a fourth card of a month, and the next refresh starts from scratch.
-    if (place_codes_[place] != CGameCard::MONTH_NONE) {
+    if ((place_codes_[place] & kCodeBits) != CGameCard::MONTH_NONE) {
         refreshed_plain_ = false;
         return;
     }
     const int code = CGameCard::GetInstance()->get_month_code(own[place].tag);
     refreshed_[place].tag = own[place].tag;
-    place_codes_[place] = static_cast<uint8_t>(code);
+    place_codes_[place] = static_cast<uint8_t>(code | kRedo);
     month_cards_[code] += pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
     refreshed_plain_ = month_cards_[code] < 4;
-    redo_places_ |= 1u << place | places_of_code(code);
+    redo_month(code);
 }
 
-unsigned CGamePlayer::places_of_code(int code) const {
+void CGamePlayer::redo_month(int code) {
     uint64_t words[2];
     std::memcpy(words, place_codes_, sizeof(words));
-    const unsigned places = placesOfByte(words[0], code) | placesOfByte(words[1], code) << 8;
-    return places & -static_cast<unsigned>(code < CGameCard::MONTH_BONUS);
+    const uint64_t month = -static_cast<uint64_t>(code < CGameCard::MONTH_BONUS);
+    words[0] |= bytesOfCode(words[0], code) & month;
+    words[1] |= bytesOfCode(words[1], code) & month;
+    std::memcpy(place_codes_, words, sizeof(words));
+}
+
+unsigned CGamePlayer::take_redo_places() {
+    uint64_t words[2];
+    std::memcpy(words, place_codes_, sizeof(words));
+    const unsigned places = topBitsOf(words[0]) | topBitsOf(words[1]) << 8;
+    words[0] &= kLow7;
+    words[1] &= kLow7;
+    std::memcpy(place_codes_, words, sizeof(words));
+    return places & ((1u << 10) - 1);
 }
 
 int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
@@ -172,18 +179,42 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     if (refreshed_plain_) {
         OwnCard cards[10];
         uint8_t codes[10];
-        unsigned redo = 0;
         for (int i = 0; i < 10; ++i) {
             cards[rank[i]] = refreshed_[i];
             codes[rank[i]] = place_codes_[i];
-            redo |= ((redo_places_ >> i) & 1) << rank[i];
         }
         std::memcpy(refreshed_, cards, sizeof(cards));
         std::memcpy(place_codes_, codes, sizeof(codes));
-        redo_places_ = redo;
     }
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
+}
+
+void CGamePlayer::arrange_by_rank() {
+    const CGameCard& deck = *CGameCard::GetInstance();
+    int keys[10];
+    for (int i = 0; i < 10; ++i) keys[i] = sort_key(deck, own[i].tag);
+    // A stable sort by ranks: with the place in the low bits every key is distinct, and a
+    // place's new position is the number of keys below its own. A hundred comparisons, four at
+    // a time and without a branch, beat an insertion sort whose every step turns on where the
+    // last played card lay.
+    constexpr int kUnused = 0x7FFFFFFF;
+    alignas(16) int ordered[12];
+    for (int i = 0; i < 10; ++i) ordered[i] = keys[i] * 16 + i;
+    ordered[10] = ordered[11] = kUnused;
+    Lanes group[3], below[3] = {};
+    std::memcpy(group, ordered, sizeof(group));
+    for (int j = 0; j < 10; ++j) {
+        const Lanes other = Lanes{} + ordered[j];
+        // A true comparison is -1 in its lane.
+        for (int g = 0; g < 3; ++g) below[g] -= other < group[g];
+    }
+    alignas(16) int rank[12];
+    std::memcpy(rank, below, sizeof(below));
+    OwnCard before[10];
+    for (int i = 0; i < 10; ++i) before[i] = own[i];
+    for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
+    follow_arrange(rank, keys);
 }
 
 bool CGamePlayer::arrange_by_one_move() {
@@ -226,7 +257,6 @@ void CGamePlayer::move_place(int from, int to) {
         std::swap(sort_keys_[at], sort_keys_[at + step]);
         std::swap(sort_tags_[at], sort_tags_[at + step]);
     }
-    redo_places_ = moveBit(redo_places_, from, to);
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -257,6 +287,7 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
     if (refreshed_plain_ && refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
         matches_refresh()) {
+        const unsigned redo = take_redo_places();
         // A plain hand has no slot on a place without a month card, so each place simply
         // takes its code's row, and the floor may have moved under every place.
         for (int i = 0; i < 10; ++i) {
@@ -266,14 +297,13 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
         }
         // Counts and kinds are what they were but at the places played or filled since and
         // the places of their months, which only the player on turn has.
-        for (unsigned redo = redo_places_; redo; redo &= redo - 1) {
-            const int i = __builtin_ctz(redo);
+        for (unsigned rest = redo; rest; rest &= rest - 1) {
+            const int i = __builtin_ctz(rest);
             const int code = place_codes_[i];
             const int count = month_cards_[code];
             const int kind = kind_of_code[code] | static_cast<int>(count == 3);
             write_count_and_kind(i, count, pickIf(code == CGameCard::MONTH_NONE, own[i].play_kind, kind));
         }
-        redo_places_ = 0;
         return -1;
     }
     return refresh_from_scratch(isTurn, slotOf);
@@ -283,7 +313,6 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     refreshed_generation_ = deck->get_index_generation();
-    redo_places_ = 0;
     // Month code of each place and the cards per month code. Which places hold cards is as
     // random as the game, so the common path looks every answer up in a table instead of
     // branching on it.

@@ -127,9 +127,14 @@ private:
     // A card was written into a place of a plain hand: the next refresh carries it in or
     // starts from scratch. Out of line, as the deal writes its hands before any refresh.
     [[gnu::noinline]] void carry_card_in(int place);
-    // The places holding a month code, as the refresh index has them; none for a code that is
-    // no month.
-    unsigned places_of_code(int code) const;
+    // Marks the places holding a month code for the next refresh to redo; a code that is no
+    // month marks none.
+    void redo_month(int code);
+    // The places the next refresh redoes, a bit per place, clearing their marks.
+    unsigned take_redo_places();
+    // The hand sort from scratch: cards by pic, then dummies by tag, then played places; a
+    // never-filled place goes last. Out of line, so that the single move stays small.
+    [[gnu::noinline]] void arrange_by_rank();
     // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
     // hand stays refreshed, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
@@ -148,9 +153,14 @@ private:
     // slots again. Compared in full, so a hand written directly is refreshed from scratch. A
     // card played or drawn and the sort after it are carried into it as they happen, so the
     // player on turn keeps it too. The codes are bytes in a row of sixteen, so that the places
-    // of one month are found a word at a time; the six past the hand match no code.
+    // of one month are found a word at a time; the six past the hand match no code. The top
+    // bit of a byte (kRedo) marks a place whose count and kind the next refresh redoes: those
+    // played or filled since the last one and the places of their months, set by the removal
+    // and the filling of a place and taken by the refresh. Kept in the code so that it moves
+    // with the place in the sort.
+    static constexpr int kCodeBits = 0x7F, kRedo = 0x80;
     OwnCard refreshed_[10] = {};
-    uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F};
     // Sort keys by place as the last sort left them, and the tags they belong to: the hand
     // operations write the tag and mark the place, whose key the next sort works out. A tag in
     // own[] that differs means the hand was written directly. Apart from the hand so that the
@@ -163,13 +173,11 @@ private:
     // No four of a month and no slot on an empty place, so the turn does not matter and a
     // place's slot is the floor's row of its month code.
     bool refreshed_plain_ = false;
-    // Cards in the hand by month code as they are now, and the places whose count and kind
-    // the next refresh redoes from it: those played or filled since the last one and the
-    // places of their months. Kept by the removal and the filling of a place, the places moved
-    // with the sort, the counts built by the refresh from scratch; the rows past the months
-    // are what a bonus card and the empty places count, and never change.
+    // Cards in the hand by month code as they are now, which the refresh redoes the marked
+    // places from. Kept by the removal and the filling of a place, the counts built by the
+    // refresh from scratch; the rows past the months are what a bonus card and the empty
+    // places count, and never change.
     int month_cards_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
-    unsigned redo_places_ = 0;
     // Places written by the hand operations since the last sort, and the deck generation the
     // sort keys belong to: one written place is a single move, anything else a full sort.
     unsigned moved_since_sort_ = 0;
