@@ -209,7 +209,12 @@ private:
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
+    // Inlined into its callers like the two below, which mostly hand it one or two cards.
     void addToList(int which, const int* tags, int count);
+    // play_result_to_badak() and play_result_to_get(), inlined into the resolution of every
+    // turn: the calls and the register spills around them cost more than their work.
+    void lay_result(int which, int slot, bool withBonus);
+    void take_result(int which, int slot, int place);
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
     // The list a captured pic goes to.
