@@ -217,12 +217,13 @@ private:
     void take_result(int which, int slot, int place);
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
-    // The list a captured pic goes to.
-    static int gain_kind(int pic, bool cupAsJunk);
     // playerGainSetTag() past its checks and for all but the bright event: inlined into every
     // capture.
     int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
                   const CGamePlayer::GainRow& row);
+    // One card filed for player p as its pic is filed now (the cup by the cup answer), by the
+    // row worked out ahead rather than from its kind and value: the log entry for it.
+    GetCard file_card(int p, int tag, int pic);
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
     // Files the captured cards at the set bits of `captured` into the lists of the player on

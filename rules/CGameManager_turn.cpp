@@ -397,10 +397,9 @@ void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer 
 int CGameManager::set_card_player_get(int p, int tag) {
     const int pic = card->get_pic_by_tag(tag);
     if (pic < 0) return -1;
-    const int kind = gain_kind(pic, double_pi_choice == 2);
-    const int place = playerGainSetTag(p, tag, pic, kind);
-    if (get_log_count < 40) get_log[get_log_count++] = {tag, p, -1, kind, place};
-    return place;
+    const GetCard got = file_card(p, tag, pic);
+    if (get_log_count < 40) get_log[get_log_count++] = got;
+    return got.place;
 }
 
 int CGameManager::set_card_player_to_player(int to, int from, int owed) {
