@@ -209,10 +209,11 @@ private:
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
-    // Inlined into its callers like the two below, which mostly hand it one or two cards.
+    // Inline, like the two below: its callers mostly hand it one or two cards.
     void addToList(int which, const int* tags, int count);
-    // play_result_to_badak() and play_result_to_get(), inlined into the resolution of every
-    // turn: the calls and the register spills around them cost more than their work.
+    // play_result_to_badak() and play_result_to_get(), inline for the resolution of every
+    // turn: the calls and the register spills around them cost more than their work. Left to
+    // the compiler, which also keeps the rarer paths out of line where that pays.
     void lay_result(int which, int slot, bool withBonus);
     void take_result(int which, int slot, int place);
     // setWinScoreInfo() from the player's kind scores as they stand.

@@ -50,7 +50,7 @@ unsigned takeCaptured(int (&lists)[2][8], int (&entries)[16]) {
 
 }  // namespace
 
-[[gnu::always_inline]] inline void CGameManager::addToList(int which, const int* tags, int count) {
+inline void CGameManager::addToList(int which, const int* tags, int count) {
     int (&list)[8] = get_list[which];
     int free = get_free_[which];
     // A list fills from its start and empties all at once, so every entry after the first
@@ -230,7 +230,7 @@ void CGameManager::processPlayCard_Back(int tag) {
     }
 }
 
-[[gnu::always_inline]] inline void CGameManager::lay_result(int which, int slot, bool withBonus) {
+inline void CGameManager::lay_result(int which, int slot, bool withBonus) {
     if (which != 0) {
         if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
         return;
@@ -242,7 +242,7 @@ void CGameManager::processPlayCard_Back(int tag) {
     }
 }
 
-[[gnu::always_inline]] inline void CGameManager::take_result(int which, int slot, int place) {
+inline void CGameManager::take_result(int which, int slot, int place) {
     which = which != 0;
     // The cards taken, in the order they join the list: the played cards last one first (or
     // the flipped card), then the floor's from its highest place down.
