@@ -103,7 +103,15 @@ int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
     return place;
 }
 
-int CGameManager::gain_kind(int pic, bool cupAsJunk) { return gain_rows.by_pic[cupAsJunk][pic].kind; }
+CGameManager::GetCard CGameManager::file_card(int p, int tag, int pic) {
+    CGamePlayer& player = players[p & 1];
+    const CGamePlayer::GainRow& row = gain_rows.by_pic[double_pi_choice == 2][pic];
+    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
+    const int kind = row.kind;
+    const int place = file_gain(player, lists, p, tag, pic, row);
+    if (kind == KIND_KWANG) note_kwang_event(player);
+    return {tag, p, -1, kind, place};
+}
 
 int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
     // Fixed for the whole step: kept out of memory that the filing writes.

@@ -209,15 +209,22 @@ private:
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
+    // Inline, like the two below: its callers mostly hand it one or two cards.
     void addToList(int which, const int* tags, int count);
+    // play_result_to_badak() and play_result_to_get(), inline for the resolution of every
+    // turn: the calls and the register spills around them cost more than their work. Left to
+    // the compiler, which also keeps the rarer paths out of line where that pays.
+    void lay_result(int which, int slot, bool withBonus);
+    void take_result(int which, int slot, int place);
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
-    // The list a captured pic goes to.
-    static int gain_kind(int pic, bool cupAsJunk);
     // playerGainSetTag() past its checks and for all but the bright event: inlined into every
     // capture.
     int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
                   const CGamePlayer::GainRow& row);
+    // One card filed for player p as its pic is filed now (the cup by the cup answer), by the
+    // row worked out ahead rather than from its kind and value: the log entry for it.
+    GetCard file_card(int p, int tag, int pic);
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
     // Files the captured cards at the set bits of `captured` into the lists of the player on

@@ -50,7 +50,7 @@ unsigned takeCaptured(int (&lists)[2][8], int (&entries)[16]) {
 
 }  // namespace
 
-void CGameManager::addToList(int which, const int* tags, int count) {
+inline void CGameManager::addToList(int which, const int* tags, int count) {
     int (&list)[8] = get_list[which];
     int free = get_free_[which];
     // A list fills from its start and empties all at once, so every entry after the first
@@ -230,16 +230,56 @@ void CGameManager::processPlayCard_Back(int tag) {
     }
 }
 
+inline void CGameManager::lay_result(int which, int slot, bool withBonus) {
+    if (which != 0) {
+        if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
+        return;
+    }
+    for (unsigned entries = played_entries_; entries; entries &= entries - 1) {
+        const int tag = play_cards[__builtin_ctz(entries)].tag;
+        if (!withBonus && card->isBonusCard(tag)) addToList(0, &tag, 1);
+        else card->set_tag_to_badak(tag, slot);
+    }
+}
+
+inline void CGameManager::take_result(int which, int slot, int place) {
+    which = which != 0;
+    // The cards taken, in the order they join the list: the played cards last one first (or
+    // the flipped card), then the floor's from its highest place down.
+    int taken[8 + BADAK_PLACES];
+    int count = 0;
+    if (which == 0) {
+        for (unsigned entries = played_entries_; entries; ++count) {
+            const int entry = 31 - __builtin_clz(entries);
+            entries ^= 1u << entry;
+            taken[count] = play_cards[entry].tag;
+        }
+    } else {
+        taken[0] = back_tag;
+        count = back_tag >= 0;
+    }
+    if (slot >= 0 && slot < BADAK_SLOTS) {
+        if (place >= 0) {
+            const int tag = card->remove_tag_on_badak(slot, place);
+            taken[count] = tag;
+            count += tag >= 0;
+        } else {
+            count += card->take_badak_slot(slot, taken + count);
+        }
+    }
+    addToList(which, taken, count);
+}
+
 template <int which>
 int CGameManager::resolve_on_slot(int slot, bool isLast) {
     if (slot < 0) return RESULT_NONE;
     const int n = card->get_count_badak_pos_card_except_bonus(slot);
     if (n == 0) {
-        play_result_to_badak(which, slot, false);
+        lay_result(which, slot, false);
     } else if (n == 1) {
-        play_result_to_get(which, slot, -1);
+        take_result(which, slot, -1);
     } else if (n == 2) {
-        if (which == 0 && is_bomb) play_result_to_get(which, slot, -1);
+        if (which == 0 && is_bomb) take_result(which, slot, -1);
         else addToList(which, &GET_CHOICE_MARK, 1);
     } else {
         int result = RESULT_NONE;
@@ -250,7 +290,7 @@ int CGameManager::resolve_on_slot(int slot, bool isLast) {
         }
         // The pile is gone, and with it its owner.
         card->badak_ppuk_owner[slot] = -1;
-        play_result_to_get(which, slot, -1);
+        take_result(which, slot, -1);
         return result;
     }
     return RESULT_NONE;
@@ -261,18 +301,18 @@ int CGameManager::set_play_result(bool isLast) {
         const int slot = play_slot;
         const int n = card->get_count_badak_pos_card_except_bonus(slot);
         if (n == 1 && !isLast) {
-            play_result_to_badak(0, slot, true);
-            play_result_to_badak(1, slot, true);
+            lay_result(0, slot, true);
+            lay_result(1, slot, true);
             card->badak_ppuk_owner[slot] = turn;
             return RESULT_BBUK;
         }
         if (n == 1) {
-            play_result_to_get(0, slot, -1);
-            play_result_to_badak(1, slot, true);
+            take_result(0, slot, -1);
+            lay_result(1, slot, true);
             return RESULT_NONE;
         }
-        play_result_to_get(1, -1, -1);
-        play_result_to_get(0, n > 0 ? slot : -1, -1);
+        take_result(1, -1, -1);
+        take_result(0, n > 0 ? slot : -1, -1);
         if (isLast || n > 2) return RESULT_NONE;
         steal_count += 1;
         event_flag = true;
@@ -305,45 +345,9 @@ void CGameManager::set_bbuk_result(int result) {
     else if (player.bbuk_streak == 2) turn_event = 1;
 }
 
-void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) {
-    if (which != 0) {
-        if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
-        return;
-    }
-    for (unsigned entries = played_entries_; entries; entries &= entries - 1) {
-        const int tag = play_cards[__builtin_ctz(entries)].tag;
-        if (!withBonus && card->isBonusCard(tag)) addToList(0, &tag, 1);
-        else card->set_tag_to_badak(tag, slot);
-    }
-}
+void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) { lay_result(which, slot, withBonus); }
 
-void CGameManager::play_result_to_get(int which, int slot, int place) {
-    which = which != 0;
-    // The cards taken, in the order they join the list: the played cards last one first (or
-    // the flipped card), then the floor's from its highest place down.
-    int taken[8 + BADAK_PLACES];
-    int count = 0;
-    if (which == 0) {
-        for (unsigned entries = played_entries_; entries; ++count) {
-            const int entry = 31 - __builtin_clz(entries);
-            entries ^= 1u << entry;
-            taken[count] = play_cards[entry].tag;
-        }
-    } else {
-        taken[0] = back_tag;
-        count = back_tag >= 0;
-    }
-    if (slot >= 0 && slot < BADAK_SLOTS) {
-        if (place >= 0) {
-            const int tag = card->remove_tag_on_badak(slot, place);
-            taken[count] = tag;
-            count += tag >= 0;
-        } else {
-            count += card->take_badak_slot(slot, taken + count);
-        }
-    }
-    addToList(which, taken, count);
-}
+void CGameManager::play_result_to_get(int which, int slot, int place) { take_result(which, slot, place); }
 
 int CGameManager::game_play_result_popup(int* which) {
     for (int list = 0; list < 2; ++list) {
@@ -393,10 +397,9 @@ void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer 
 int CGameManager::set_card_player_get(int p, int tag) {
     const int pic = card->get_pic_by_tag(tag);
     if (pic < 0) return -1;
-    const int kind = gain_kind(pic, double_pi_choice == 2);
-    const int place = playerGainSetTag(p, tag, pic, kind);
-    if (get_log_count < 40) get_log[get_log_count++] = {tag, p, -1, kind, place};
-    return place;
+    const GetCard got = file_card(p, tag, pic);
+    if (get_log_count < 40) get_log[get_log_count++] = got;
+    return got.place;
 }
 
 int CGameManager::set_card_player_to_player(int to, int from, int owed) {

@@ -67,6 +67,7 @@ int CGamePlayer::init() {
     for (int& count : tally_) count = 0;
     for (unsigned& places : gain_taken_) places = 0;
     for (unsigned& places : pi_by_value_) places = 0;
+    tally_changes_ += 1;
     // The first refresh and the first sort of a game start from scratch.
     refreshed_plain_ = false;
     moved_since_sort_ = (1u << 10) - 1;
@@ -438,6 +439,7 @@ int CGamePlayer::delete_card_pi(int n) {
     const unsigned kept = ~(1u << place);
     gain_taken_[KIND_PI] &= kept;
     for (unsigned& places : pi_by_value_) places &= kept;
+    tally_changes_ += 1;
     tally_[KIND_PI] -= 1;
     tally_[kTallyPiWeight] -= given.value;
     return given.tag;
@@ -572,7 +574,11 @@ int CGamePlayer::get_score_pi() {
 }
 
 int CGamePlayer::get_game_score() {
-    return get_score_gwang() + get_score_ten() + get_score_line() + get_score_pi() + go_count;
+    if (scored_changes_ != tally_changes_) {
+        scored_points_ = get_score_gwang() + get_score_ten() + get_score_line() + get_score_pi();
+        scored_changes_ = tally_changes_;
+    }
+    return scored_points_ + go_count;
 }
 
 int CGamePlayer::get_score_by_type(int kind) {

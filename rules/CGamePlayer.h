@@ -197,6 +197,14 @@ private:
     unsigned pi_by_value_[5] = {};
     // Places each list has, by kind.
     static constexpr unsigned gain_places_[4] = {0x1Fu, 0x3FFu, 0x3FFu, 0xFFFFFFFu};
+    // Counts the changes to tally_ (every card filed or handed over, and init()), and the count
+    // at which get_game_score() last worked out the kind scores, with their sum: the score is
+    // asked for after every step, but most steps leave the player's tallies as they were. The
+    // kind scores are written only by the scoring functions and init(), from tally_ alone, so
+    // an unchanged count means they already hold what a rescoring would write.
+    unsigned tally_changes_ = 0;
+    unsigned scored_changes_ = ~0u;
+    int scored_points_ = 0;
 
     // The captured list of a kind, for the paths that file one card at a time.
     GainCard* gain_list(int kind) {
@@ -233,6 +241,7 @@ inline int CGamePlayer::insert_gain(const GainRow& row, int tag, GainCard* list)
     list[place] = {tag, row.value};
     const unsigned bit = 1u << place;
     gain_taken_[kind] |= bit;
+    tally_changes_ += 1;
     tally_[kind] += 1;
     tally_[row.tally] += row.amount;
     pi_by_value_[row.pi_row] |= bit;

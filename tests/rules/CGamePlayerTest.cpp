@@ -65,6 +65,25 @@ TEST_F(PlayerTest, KindScores) {
     EXPECT_EQ(player->score_cheongdan, 0);
 }
 
+// The score is asked for after every step: each change between two asks must show in it.
+TEST_F(PlayerTest, ScoreFollowsEveryChange) {
+    rig({}, {}, {}, {});
+    CGamePlayer* player = gm->get_player(0);
+    capture(gm, 0, {2, 3, 6, 7, 10, 11, 14, 15, 18, 19});
+    EXPECT_EQ(player->get_game_score(), 1);
+    player->go_count = 2;
+    EXPECT_EQ(player->get_game_score(), 3) << "a go counts at once";
+    player->delete_card_pi(1);
+    EXPECT_EQ(player->get_game_score(), 2) << "a card handed over";
+    EXPECT_EQ(player->count_pi, 9);
+    capture(gm, 0, {41});
+    EXPECT_EQ(player->get_game_score(), 4) << "a card filed";
+    EXPECT_EQ(player->score_pi, 2);
+    player->init();
+    EXPECT_EQ(player->get_game_score(), 0) << "a new game";
+    EXPECT_EQ(player->count_pi, 0);
+}
+
 TEST_F(PlayerTest, Multiplier) {
     struct Case {
         const char* name;
