@@ -176,7 +176,9 @@ int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor);
 int CGameCard::get_empty_badak_array(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return -1;
     // What the writers know holds unless the place it names was filled directly: a test rig
-    // fills the floor place by place through this before its reindex(). Then the places
+    // fills the floor place by place through this before its reindex(), and is caught here.
+    // A place cleared directly is not (the cached place is still empty): code that clears
+    // places itself calls reindex() before the floor is written again. Otherwise the places
     // taken before the first free one are counted, without a branch per place.
     const int free = free_place(slot);
     if (free >= 0 && badak[slot][free] < 0) return free;

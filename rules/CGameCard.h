@@ -83,6 +83,7 @@ public:
             if (empty >= 0) put(empty, 0, tag);
             return empty;
         }
+        if (slot >= BADAK_SLOTS) return -1;
         const int place = free_place(slot);
         if (place >= 0) put(slot, place, tag);
         return place;

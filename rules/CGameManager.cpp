@@ -95,22 +95,21 @@ void CGameManager::note_kwang_event(const CGamePlayer& player) {
 int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
     if (pic < 0 || pic >= CARD_COUNT) return -1;
     if (static_cast<unsigned>(kind) > KIND_PI) return -1;
+    // The cup's value is 2 as an animal and as junk alike.
+    return file_one(p, tag, pic, CGamePlayer::gain_row(kind, card_kind_table[pic].value));
+}
+
+int CGameManager::file_one(int p, int tag, int pic, const CGamePlayer::GainRow& row) {
     CGamePlayer& player = players[p & 1];
     CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
-    // The cup's value is 2 as an animal and as junk alike.
-    const int place = file_gain(player, lists, p, tag, pic, CGamePlayer::gain_row(kind, card_kind_table[pic].value));
-    if (kind == KIND_KWANG) note_kwang_event(player);
+    const int place = file_gain(player, lists, p, tag, pic, row);
+    if (row.kind == KIND_KWANG) note_kwang_event(player);
     return place;
 }
 
 CGameManager::GetCard CGameManager::file_card(int p, int tag, int pic) {
-    CGamePlayer& player = players[p & 1];
     const CGamePlayer::GainRow& row = gain_rows.by_pic[double_pi_choice == 2][pic];
-    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
-    const int kind = row.kind;
-    const int place = file_gain(player, lists, p, tag, pic, row);
-    if (kind == KIND_KWANG) note_kwang_event(player);
-    return {tag, p, -1, kind, place};
+    return {tag, p, -1, row.kind, file_one(p, tag, pic, row)};
 }
 
 int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
@@ -127,7 +126,7 @@ int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
     for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
         const int tag = entries[__builtin_ctz(rest)];
         const int pic = card->card_pic[tag];
-        if (pic < 0) continue;
+        if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) continue;
         bonuses += isBonusPic(pic);
         const CGamePlayer::GainRow& row = rows[pic];
         kinds |= 1u << row.kind;

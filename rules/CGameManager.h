@@ -222,6 +222,8 @@ private:
     // capture.
     int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
                   const CGamePlayer::GainRow& row);
+    // One card filed for player p by its row, with the bright event it makes: its place.
+    int file_one(int p, int tag, int pic, const CGamePlayer::GainRow& row);
     // One card filed for player p as its pic is filed now (the cup by the cup answer), by the
     // row worked out ahead rather than from its kind and value: the log entry for it.
     GetCard file_card(int p, int tag, int pic);

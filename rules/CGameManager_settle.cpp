@@ -38,7 +38,8 @@ int CGameManager::game_play_result_go() {
     player.score = score;
     if (!isGoScore(turn, score)) return 0;
     player.go_score = score;
-    // The kind scores were all just worked out by get_game_score().
+    // The kind scores stand as get_game_score() left them: worked out again or, with the
+    // captured cards unchanged since, still what a rescoring would write.
     record_win_score(turn);
     if (player.own_count <= 0) {
         setWin(0);

@@ -11,11 +11,6 @@ bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAS
 
 // Whether a get_list entry is the cup, without a branch on whether it holds a card at all
 // (an emptied list is as likely as a full one).
-bool holdsCup(const CGameCard& deck, int entry) {
-    const bool real = static_cast<unsigned>(entry) < static_cast<unsigned>(CARD_COUNT);
-    return real & (deck.card_pic[pickIf(real, entry, 0)] == PIC_CUP);
-}
-
 void logDropped(const int* tags, int count) {
     for (int i = 0; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
 }
@@ -355,7 +350,7 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice == 0 && holdsCup(*card, get_list[list][cup_entry_[list]])) {
+        if (double_pi_choice == 0 && card->get_pic_by_tag(get_list[list][cup_entry_[list]]) == PIC_CUP) {
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }
@@ -396,7 +391,7 @@ void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer 
 
 int CGameManager::set_card_player_get(int p, int tag) {
     const int pic = card->get_pic_by_tag(tag);
-    if (pic < 0) return -1;
+    if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) return -1;
     const GetCard got = file_card(p, tag, pic);
     if (get_log_count < 40) get_log[get_log_count++] = got;
     return got.place;

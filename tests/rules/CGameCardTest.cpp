@@ -95,6 +95,10 @@ TEST_F(CardTest, FloorPlacesAndCounts) {
     EXPECT_EQ(deck->get_count_badak_pos_card_except_bonus(0), 1);
     EXPECT_EQ(deck->get_count_badak_pos_card(12), 0);
     EXPECT_EQ(deck->get_empty_badak_array(12), -1);
+    // A slot past the floor (a damaged match slot) is refused, and nothing beyond the floor
+    // is written.
+    for (int slot : {12, 60}) EXPECT_EQ(deck->set_tag_to_badak(9, slot), -1) << slot;
+    for (int owner : deck->badak_ppuk_owner) EXPECT_EQ(owner, -1);
 
     // Places 1..3 of slot 1 are taken: nothing moves.
     EXPECT_EQ(deck->move_badak_card(1, 2), -1);

@@ -224,3 +224,18 @@ TEST_F(TurnTest, FloorAfterTheDeal) {
     EXPECT_EQ(gm->pop_kind, POP_PRESIDENT_BADAK);
     EXPECT_EQ(gm->pop_args[0], 0);
 }
+
+TEST_F(TurnTest, DamagedCardIsNeverFiled) {
+    rig({0}, {}, {{4}}, {8});
+    const int tag = tagOf(8);
+    for (int pic : {51, 60, 1000}) {
+        deck->card_pic[tag] = pic;
+        deck->reindex();
+        for (int cup : {0, 2}) {
+            gm->double_pi_choice = cup;
+            EXPECT_EQ(gm->set_card_player_get(0, tag), -1) << pic;
+        }
+    }
+    EXPECT_EQ(gm->get_player(0)->get_game_score(), 0);
+    EXPECT_EQ(gm->playerGainGetTag(0, KIND_PI, 0), -1);
+}
