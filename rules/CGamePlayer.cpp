@@ -68,6 +68,7 @@ int CGamePlayer::init() {
     for (unsigned& places : gain_taken_) places = 0;
     for (unsigned& places : pi_by_value_) places = 0;
     tally_changes_ += 1;
+    std::memcpy(last_own_, own, sizeof(last_own_));
     // The first refresh and the first sort of a game start from scratch.
     refreshed_plain_ = false;
     moved_since_sort_ = (1u << 10) - 1;
@@ -78,10 +79,10 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     if (place < 0) place = own_count;
     if (place < 0 || place >= 10) return -1;
     own[place].tag = tag;
+    last_own_[place].tag = tag;
     if (tag < TAG_PLAYED) own_count += 1;
     if (refreshed_plain_) carry_card_in(place);
     // The next sort keys the place again.
-    sort_tags_[place] = tag;
     moved_since_sort_ |= 1u << place;
     return place;
 }
@@ -92,17 +93,18 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     own_count -= 1;
     // The played place is an empty one to the next refresh (its record as written here), and
     // the rest of its month counts one card less from then on: the hand itself keeps what the
-    // last refresh wrote until the next one. Written into the last refresh whether or not the
+    // last refresh wrote until the next one. Written into the last copy whether or not the
     // hand still matched it: a hand that differed elsewhere still differs, and one that
-    // differed only here was overwritten, so the next refresh decides as it would have.
+    // differed only here was overwritten, so the next refresh and sort decide as they would
+    // have.
     const int code = place_codes_[place] & kCodeBits;
-    refreshed_[place] = own[place];
-    sort_tags_[place] = TAG_PLAYED;
+    last_own_[place] = own[place];
     moved_since_sort_ |= 1u << place;
     // A bonus card or a dummy changes no month.
     month_cards_[code] -= pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
     redo_month(code);
     place_codes_[place] = CGameCard::MONTH_NONE | kRedo;
+    redo_pending_ = true;
 }
 
 void CGamePlayer::carry_card_in(int place) {
@@ -114,8 +116,8 @@ void CGamePlayer::carry_card_in(int place) {
         return;
     }
     const int code = CGameCard::GetInstance()->get_month_code(own[place].tag);
-    refreshed_[place].tag = own[place].tag;
     place_codes_[place] = static_cast<uint8_t>(code | kRedo);
+    redo_pending_ = true;
     month_cards_[code] += pickIf(code < CGameCard::MONTH_BONUS, 1, 0);
     refreshed_plain_ = month_cards_[code] < 4;
     redo_month(code);
@@ -137,6 +139,7 @@ unsigned CGamePlayer::take_redo_places() {
     words[0] &= kLow7;
     words[1] &= kLow7;
     std::memcpy(place_codes_, words, sizeof(words));
+    redo_pending_ = false;
     return places & ((1u << 10) - 1);
 }
 
@@ -147,14 +150,14 @@ int CGamePlayer::sort_key(const CGameCard& deck, int tag) {
     return pickIf(real, deck.card_pic[pickIf(real, tag, 0)], other);
 }
 
-bool CGamePlayer::matches_refresh() const {
-    // One place is four ints: compared a place at a time.
+bool CGamePlayer::matches_last_own() const {
+    // One place is four ints: compared a place at a time, the copy read as aligned lanes.
     static_assert(sizeof(OwnCard) == sizeof(Lanes));
     Lanes diff = {};
     for (int i = 0; i < 10; ++i) {
         Lanes now, then;
         std::memcpy(&now, &own[i], sizeof(now));
-        std::memcpy(&then, &refreshed_[i], sizeof(then));
+        std::memcpy(&then, __builtin_assume_aligned(&last_own_[i], sizeof(Lanes)), sizeof(then));
         diff |= now ^ then;
     }
     uint64_t halves[2];
@@ -165,28 +168,22 @@ bool CGamePlayer::matches_refresh() const {
 void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
     own[place].same_month_count = count;
     own[place].play_kind = kind;
-    refreshed_[place].same_month_count = count;
-    refreshed_[place].play_kind = kind;
+    last_own_[place].same_month_count = count;
+    last_own_[place].play_kind = kind;
 }
 
 void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     // Moved with the hand whether or not it still matched: a permutation keeps places equal
     // or unequal as they were.
+    OwnCard cards[10];
+    uint8_t codes[10];
     for (int i = 0; i < 10; ++i) {
         sort_keys_[rank[i]] = keys[i];
-        sort_tags_[rank[i]] = own[rank[i]].tag;
+        cards[rank[i]] = last_own_[i];
+        codes[rank[i]] = place_codes_[i];
     }
-    // A hand the next refresh redoes from scratch has nothing else worth moving.
-    if (refreshed_plain_) {
-        OwnCard cards[10];
-        uint8_t codes[10];
-        for (int i = 0; i < 10; ++i) {
-            cards[rank[i]] = refreshed_[i];
-            codes[rank[i]] = place_codes_[i];
-        }
-        std::memcpy(refreshed_, cards, sizeof(cards));
-        std::memcpy(place_codes_, codes, sizeof(codes));
-    }
+    std::memcpy(last_own_, cards, sizeof(cards));
+    std::memcpy(place_codes_, codes, sizeof(codes));
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
 }
@@ -222,9 +219,7 @@ bool CGamePlayer::arrange_by_one_move() {
     const unsigned moved = moved_since_sort_;
     if (moved & (moved - 1)) return false;
     const CGameCard& deck = *CGameCard::GetInstance();
-    int written = static_cast<int>(sort_generation_ ^ deck.get_index_generation());
-    for (int j = 0; j < 10; ++j) written |= own[j].tag ^ sort_tags_[j];
-    if (written != 0) return false;
+    if (sort_generation_ != deck.get_index_generation() || !matches_last_own()) return false;
     // With nothing written the hand is still sorted, and place 0 stays where it is.
     const int from = moved ? __builtin_ctz(moved) : 0;
     // Mostly the place was played, and a played place always sorts the same.
@@ -248,16 +243,23 @@ bool CGamePlayer::arrange_by_one_move() {
 }
 
 void CGamePlayer::move_place(int from, int to) {
-    // Swapped along one place at a time with everything kept by place: the distance is a few
-    // places, less than the set-up of a block move.
+    // Everything kept by place goes round the places from `to` back to `from`, each one
+    // taking what was carried out of the one before: a load and a store per place and array,
+    // and a distance of a few places is less than the set-up of a block move.
+    OwnCard card = own[from], last = last_own_[from];
+    uint8_t code = place_codes_[from];
+    int key = sort_keys_[from];
     const int step = from < to ? 1 : -1;
-    for (int at = from; at != to; at += step) {
-        std::swap(own[at], own[at + step]);
-        std::swap(refreshed_[at], refreshed_[at + step]);
-        std::swap(place_codes_[at], place_codes_[at + step]);
-        std::swap(sort_keys_[at], sort_keys_[at + step]);
-        std::swap(sort_tags_[at], sort_tags_[at + step]);
+    for (int at = to; at != from; at -= step) {
+        std::swap(card, own[at]);
+        std::swap(last, last_own_[at]);
+        std::swap(code, place_codes_[at]);
+        std::swap(key, sort_keys_[at]);
     }
+    own[from] = card;
+    last_own_[from] = last;
+    place_codes_[from] = code;
+    sort_keys_[from] = key;
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -287,14 +289,14 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 
 int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
     if (refreshed_plain_ && refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
-        matches_refresh()) {
-        const unsigned redo = take_redo_places();
+        matches_last_own()) {
+        const unsigned redo = redo_pending_ ? take_redo_places() : 0;
         // A plain hand has no slot on a place without a month card, so each place simply
         // takes its code's row, and the floor may have moved under every place.
         for (int i = 0; i < 10; ++i) {
             const int slot = slotOf[place_codes_[i]];
             own[i].match_slot = slot;
-            refreshed_[i].match_slot = slot;
+            last_own_[i].match_slot = slot;
         }
         // Counts and kinds are what they were but at the places played or filled since and
         // the places of their months, which only the player on turn has.
@@ -351,12 +353,11 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
             const int kind = kind_of_code[code] | static_cast<int>(count == 3);
             card.play_kind = pickIf(code == kNone, card.play_kind, kind);
         }
-        for (int i = 0; i < 10; ++i) {
-            refreshed_[i] = own[i];
-            place_codes_[i] = static_cast<uint8_t>(codes[i]);
-        }
+        for (int i = 0; i < 10; ++i) place_codes_[i] = static_cast<uint8_t>(codes[i]);
         std::memcpy(month_cards_, counts, sizeof(month_cards_));
+        std::memcpy(last_own_, own, sizeof(last_own_));
         refreshed_plain_ = keptSlots == 0;
+        redo_pending_ = false;
         return -1;
     }
     refreshed_plain_ = false;
@@ -391,6 +392,7 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
         }
         card.play_kind = count == 3 ? 1 : 0;
     }
+    std::memcpy(last_own_, own, sizeof(last_own_));
     return reported;
 }
 

@@ -120,9 +120,10 @@ private:
     // written directly or past what the hand operations carry along, or one with a four of a
     // month. Kept out of line so that the common refresh stays small.
     [[gnu::noinline]] int refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]);
-    // Whether the hand is still exactly what the last refresh wrote.
-    bool matches_refresh() const;
-    // Writes a place's count and kind into the hand and into the last refresh alike.
+    // Whether the hand is still exactly what the hand operations, the refresh and the sort
+    // last wrote: anything else was written directly since.
+    bool matches_last_own() const;
+    // Writes a place's count and kind into the hand and into its last written copy alike.
     void write_count_and_kind(int place, int count, int kind);
     // A card was written into a place of a plain hand: the next refresh carries it in or
     // starts from scratch. Out of line, as the deal writes its hands before any refresh.
@@ -135,8 +136,8 @@ private:
     // The hand sort from scratch: cards by pic, then dummies by tag, then played places; a
     // never-filled place goes last. Out of line, so that the single move stays small.
     [[gnu::noinline]] void arrange_by_rank();
-    // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: a refreshed
-    // hand stays refreshed, and the next sort starts from this order.
+    // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: the caches
+    // by place move with it, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
     // The hand sort when at most one place was written since the last sort: that place moves
     // to its rank among the others, which are still in order. False when a full sort is needed.
@@ -148,26 +149,30 @@ private:
     static int sort_key(const CGameCard& deck, int tag);
 
     // ---- hand refresh and sort caches, kept by the hand operations, refresh and sort ----
-    // The hand as the last refresh left it, with the month code of each place: a hand that
-    // nobody touched since (the waiting player's, at every other turn) only needs its floor
-    // slots again. Compared in full, so a hand written directly is refreshed from scratch. A
-    // card played or drawn and the sort after it are carried into it as they happen, so the
-    // player on turn keeps it too. The codes are bytes in a row of sixteen, so that the places
-    // of one month are found a word at a time; the six past the hand match no code. The top
-    // bit of a byte (kRedo) marks a place whose count and kind the next refresh redoes: those
-    // played or filled since the last one and the places of their months, set by the removal
-    // and the filling of a place and taken by the refresh. Kept in the code so that it moves
-    // with the place in the sort.
+    // own[] as the last of the hand operations, the refresh and the sort wrote it. Every one of
+    // them writes it with the hand and the sort moves it with the hand, so a hand that differs
+    // in any field was written directly since: the refresh and the sort then start from
+    // scratch. Compared a place (four ints) at a time.
+    alignas(16) OwnCard last_own_[10] = {};
+    // The month code of each place as of the last refresh, with the cards played or filled
+    // since carried in: a hand that nobody touched (the waiting player's, at every other turn)
+    // only needs its floor slots again. The codes are bytes in a row of sixteen, so that the
+    // places of one month are found a word at a time; the six past the hand match no code. The
+    // top bit of a byte (kRedo) marks a place whose count and kind the next refresh redoes:
+    // those played or filled since the last one and the places of their months, set by the
+    // removal and the filling of a place and taken by the refresh. Kept in the code so that it
+    // moves with the place in the sort.
     static constexpr int kCodeBits = 0x7F, kRedo = 0x80;
-    OwnCard refreshed_[10] = {};
     uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F};
-    // Sort keys by place as the last sort left them, and the tags they belong to: the hand
-    // operations write the tag and mark the place, whose key the next sort works out. A tag in
-    // own[] that differs means the hand was written directly. Apart from the hand so that the
-    // single move compares them a vector at a time; the last two keys are above every key.
+    // Whether any place carries a kRedo mark: only the hand on turn has some, so the waiting
+    // one skips gathering them. Set with the marks, cleared by the refresh.
+    bool redo_pending_ = false;
+    // Sort keys by place as the last sort left them, moved with the hand: the hand operations
+    // mark the places they write, whose keys the next sort works out. Apart from the hand so
+    // that the single move compares them a vector at a time; the last two keys are above every
+    // key.
     static constexpr int kSortKeyClamp = 1 << 26;
     int sort_keys_[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kSortKeyClamp + 1, kSortKeyClamp + 1};
-    int sort_tags_[10] = {};
     // The deck generation the codes of the last refresh belong to.
     unsigned refreshed_generation_ = 0;
     // No four of a month and no slot on an empty place, so the turn does not matter and a
