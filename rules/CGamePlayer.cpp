@@ -132,7 +132,7 @@ void CGamePlayer::redo_month(int code) {
     std::memcpy(place_codes_, words, sizeof(words));
 }
 
-unsigned CGamePlayer::take_redo_places() {
+inline unsigned CGamePlayer::take_redo_places() {
     uint64_t words[2];
     std::memcpy(words, place_codes_, sizeof(words));
     const unsigned places = topBitsOf(words[0]) | topBitsOf(words[1]) << 8;
@@ -215,6 +215,26 @@ void CGamePlayer::arrange_by_rank() {
     follow_arrange(rank, keys);
 }
 
+inline void CGamePlayer::move_place(int from, int to) {
+    // Everything kept by place goes round the places from `to` back to `from`, each one
+    // taking what was carried out of the one before: a load and a store per place and array,
+    // and a distance of a few places is less than the set-up of a block move.
+    OwnCard card = own[from], last = last_own_[from];
+    uint8_t code = place_codes_[from];
+    int key = sort_keys_[from];
+    const int step = from < to ? 1 : -1;
+    for (int at = to; at != from; at -= step) {
+        std::swap(card, own[at]);
+        std::swap(last, last_own_[at]);
+        std::swap(code, place_codes_[at]);
+        std::swap(key, sort_keys_[at]);
+    }
+    own[from] = card;
+    last_own_[from] = last;
+    place_codes_[from] = code;
+    sort_keys_[from] = key;
+}
+
 bool CGamePlayer::arrange_by_one_move() {
     const unsigned moved = moved_since_sort_;
     if (moved & (moved - 1)) return false;
@@ -240,26 +260,6 @@ bool CGamePlayer::arrange_by_one_move() {
     move_place(from, below[0] + below[1] + below[2] + below[3]);
     moved_since_sort_ = 0;
     return true;
-}
-
-void CGamePlayer::move_place(int from, int to) {
-    // Everything kept by place goes round the places from `to` back to `from`, each one
-    // taking what was carried out of the one before: a load and a store per place and array,
-    // and a distance of a few places is less than the set-up of a block move.
-    OwnCard card = own[from], last = last_own_[from];
-    uint8_t code = place_codes_[from];
-    int key = sort_keys_[from];
-    const int step = from < to ? 1 : -1;
-    for (int at = to; at != from; at -= step) {
-        std::swap(card, own[at]);
-        std::swap(last, last_own_[at]);
-        std::swap(code, place_codes_[at]);
-        std::swap(key, sort_keys_[at]);
-    }
-    own[from] = card;
-    last_own_[from] = last;
-    place_codes_[from] = code;
-    sort_keys_[from] = key;
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
