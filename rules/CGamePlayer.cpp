@@ -218,19 +218,22 @@ void CGamePlayer::arrange_by_rank() {
 inline void CGamePlayer::move_place(int from, int to) {
     // Everything kept by place goes round the places from `to` back to `from`, each one
     // taking what was carried out of the one before: a load and a store per place and array,
-    // and a distance of a few places is less than the set-up of a block move.
-    OwnCard card = own[from], last = last_own_[from];
+    // and a distance of a few places is less than the set-up of a block move. The hand
+    // matches its copy here, so the record carried along fills both.
+    OwnCard card = own[from];
     uint8_t code = place_codes_[from];
     int key = sort_keys_[from];
     const int step = from < to ? 1 : -1;
     for (int at = to; at != from; at -= step) {
-        std::swap(card, own[at]);
-        std::swap(last, last_own_[at]);
+        const OwnCard next = own[at];
+        own[at] = card;
+        last_own_[at] = card;
+        card = next;
         std::swap(code, place_codes_[at]);
         std::swap(key, sort_keys_[at]);
     }
     own[from] = card;
-    last_own_[from] = last;
+    last_own_[from] = card;
     place_codes_[from] = code;
     sort_keys_[from] = key;
 }

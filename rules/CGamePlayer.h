@@ -142,7 +142,8 @@ private:
     // The hand sort when at most one place was written since the last sort: that place moves
     // to its rank among the others, which are still in order. False when a full sort is needed.
     bool arrange_by_one_move();
-    // Moves one place to another, the places between shifting by one towards the gap.
+    // Moves one place of a hand that matches its copy to another, the places between
+    // shifting by one towards the gap.
     void move_place(int from, int to);
     // Where a tag goes in the hand sort: cards by pic, then dummies by tag, then played places;
     // a never-filled place goes last.
