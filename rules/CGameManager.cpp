@@ -261,15 +261,11 @@ bool CGameManager::turn_check_president() const {
 }
 
 void CGameManager::game_play_turn_check() {
-    // Both hands are matched against the same floor. Written out rather than looped over: the
-    // loop's test would be predicted from the refresh before it, whose path is as random as
-    // the game.
-    int slotOf[16];
-    CGamePlayer::floor_slots(slotOf);
-    const int month0 = players[0].set_card_info(turn == 0, slotOf);
-    if (month0 >= 0) pop_set_president(month0);
-    const int month1 = players[1].set_card_info(turn == 1, slotOf);
-    if (month1 >= 0) pop_set_president(month1);
+    // Both hands are matched against the same floor.
+    int reported[2];
+    CGamePlayer::refresh_hands(players, turn, reported);
+    if (reported[0] >= 0) pop_set_president(reported[0]);
+    if (reported[1] >= 0) pop_set_president(reported[1]);
 }
 
 void CGameManager::pop_reset() {

@@ -290,7 +290,7 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     return set_card_info(isTurn, slotOf);
 }
 
-int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
+inline int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
     if (refreshed_plain_ && refreshed_generation_ == CGameCard::GetInstance()->get_index_generation() &&
         matches_last_own()) {
         const unsigned redo = redo_pending_ ? take_redo_places() : 0;
@@ -313,6 +313,15 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
         return -1;
     }
     return refresh_from_scratch(isTurn, slotOf);
+}
+
+void CGamePlayer::refresh_hands(CGamePlayer (&hands)[2], int turn, int (&reported)[2]) {
+    // Written out rather than looped over: the loop's test would be predicted from the refresh
+    // before it, whose path is as random as the game.
+    int slotOf[16];
+    floor_slots(slotOf);
+    reported[0] = hands[0].set_card_info(turn == 0, slotOf);
+    reported[1] = hands[1].set_card_info(turn == 1, slotOf);
 }
 
 int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {

@@ -116,6 +116,9 @@ private:
     static void floor_slots(int (&slotOf)[16]);
     // The hand refresh with the floor's slots already found (both hands share one floor).
     int set_card_info(bool isTurn, const int (&slotOf)[16]);
+    // Refreshes both hands against one floor, the one of player `turn` as on turn: the month
+    // each reports, -1 none. One call for the two, so that both refreshes inline into it.
+    static void refresh_hands(CGamePlayer (&hands)[2], int turn, int (&reported)[2]);
     // The refresh of a hand the last one says nothing about: the first of a game, a hand
     // written directly or past what the hand operations carry along, or one with a four of a
     // month. Kept out of line so that the common refresh stays small.
