@@ -184,6 +184,9 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     }
     std::memcpy(last_own_, cards, sizeof(cards));
     std::memcpy(place_codes_, codes, sizeof(codes));
+    int held = 0;
+    for (const int key : keys) held += key < TAG_PLAYED;
+    held_places_ = held;
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
 }
@@ -238,19 +241,9 @@ inline void CGamePlayer::move_place(int from, int to) {
     sort_keys_[from] = key;
 }
 
-bool CGamePlayer::arrange_by_one_move() {
-    const unsigned moved = moved_since_sort_;
-    if (moved & (moved - 1)) return false;
-    const CGameCard& deck = *CGameCard::GetInstance();
-    if (sort_generation_ != deck.get_index_generation() || !matches_last_own()) return false;
-    // With nothing written the hand is still sorted, and place 0 stays where it is.
-    const int from = moved ? __builtin_ctz(moved) : 0;
-    // Mostly the place was played, and a played place always sorts the same.
-    const int tag = own[from].tag;
-    sort_keys_[from] = tag == TAG_PLAYED ? TAG_PLAYED : sort_key(deck, tag);
-    // The others are as the last sort left them, so the stable sort only places this one:
-    // after every smaller key, and after equal ones that came before it (key and place in one
-    // number, as in the full sort).
+int CGamePlayer::sorted_rank(int from) const {
+    // The stable sort places it after every smaller key, and after equal ones that came before
+    // it (key and place in one number, as in the full sort).
     const Lanes key = Lanes{} + (sort_keys_[from] * 16 + from);
     const Lanes places[3] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}};
     Lanes below = {};
@@ -260,7 +253,32 @@ bool CGamePlayer::arrange_by_one_move() {
         // A true comparison is -1 in its lane.
         below -= keys * 16 + places[group] < key;
     }
-    move_place(from, below[0] + below[1] + below[2] + below[3]);
+    return below[0] + below[1] + below[2] + below[3];
+}
+
+bool CGamePlayer::arrange_by_one_move() {
+    const unsigned moved = moved_since_sort_;
+    if (moved & (moved - 1)) return false;
+    const CGameCard& deck = *CGameCard::GetInstance();
+    if (sort_generation_ != deck.get_index_generation() || !matches_last_own()) return false;
+    // With nothing written the hand is still sorted, and place 0 stays where it is.
+    const int from = moved ? __builtin_ctz(moved) : 0;
+    const int tag = own[from].tag;
+    const int was = sort_keys_[from];
+    int to;
+    if (tag == TAG_PLAYED && was < TAG_PLAYED) {
+        // Mostly a held place was played: it goes behind the places still held, in front of
+        // the ones played before, as every key of a held place is below a played one.
+        sort_keys_[from] = TAG_PLAYED;
+        held_places_ -= 1;
+        to = held_places_;
+    } else {
+        const int now = tag == TAG_PLAYED ? TAG_PLAYED : sort_key(deck, tag);
+        sort_keys_[from] = now;
+        held_places_ += static_cast<int>(now < TAG_PLAYED) - static_cast<int>(was < TAG_PLAYED);
+        to = sorted_rank(from);
+    }
+    move_place(from, to);
     moved_since_sort_ = 0;
     return true;
 }

@@ -145,6 +145,9 @@ private:
     // The hand sort when at most one place was written since the last sort: that place moves
     // to its rank among the others, which are still in order. False when a full sort is needed.
     bool arrange_by_one_move();
+    // Where place `from` goes in the single move, its key among the others as the last sort
+    // left them.
+    int sorted_rank(int from) const;
     // Moves one place of a hand that matches its copy to another, the places between
     // shifting by one towards the gap.
     void move_place(int from, int to);
@@ -191,6 +194,9 @@ private:
     // sort keys belong to: one written place is a single move, anything else a full sort.
     unsigned moved_since_sort_ = 0;
     unsigned sort_generation_ = 0;
+    // Places whose key (as the last sort left it) is below a played place's, held cards and
+    // dummies: they lead the sorted hand. Counted by the full sort, kept by the single move.
+    int held_places_ = 0;
 
     // ---- Running indexes of the captured lists ----
     // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep
