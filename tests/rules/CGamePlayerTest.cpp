@@ -296,6 +296,26 @@ TEST_F(PlayerTest, SortAfterPlaysAndDirectWrites) {
     }
 }
 
+TEST_F(PlayerTest, PlayedPlacesSortInTheOrderTheyWerePlayed) {
+    // Each play moves the played place behind the cards still held and in front of the places
+    // played before; the refresh in between tells the two played places apart (0 counted,
+    // -1 not yet).
+    rig({0, 4, 8, 12}, {}, {}, {});
+    CGamePlayer* p0 = gm->get_player(0);
+    p0->cplayer_remove_tag_to_own(placeOf(0, 4));
+    gm->set_arrange_player_own(0);
+    gm->game_play_turn_check();
+    p0->cplayer_remove_tag_to_own(placeOf(0, 0));
+    gm->set_arrange_player_own(0);
+    const int pics[] = {8, 12};
+    for (int place = 0; place < 2; ++place)
+        EXPECT_EQ(deck->get_pic_by_tag(p0->own[place].tag), pics[place]) << "place " << place;
+    EXPECT_EQ(p0->own[2].tag, TAG_PLAYED);
+    EXPECT_EQ(p0->own[2].same_month_count, -1);
+    EXPECT_EQ(p0->own[3].tag, TAG_PLAYED);
+    EXPECT_EQ(p0->own[3].same_month_count, 0);
+}
+
 TEST_F(PlayerTest, CardDrawnForABonusCardJoinsItsMonth) {
     // The card drawn for a played bonus card counts with its month at the next refresh, and
     // a fourth card of a month is reported.
