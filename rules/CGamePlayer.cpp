@@ -186,7 +186,7 @@ void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
     std::memcpy(place_codes_, codes, sizeof(codes));
     int held = 0;
     for (const int key : keys) held += key < TAG_PLAYED;
-    held_places_ = held;
+    held_places_ = static_cast<uint8_t>(held);
     moved_since_sort_ = 0;
     sort_generation_ = CGameCard::GetInstance()->get_index_generation();
 }
@@ -270,12 +270,12 @@ bool CGamePlayer::arrange_by_one_move() {
         // Mostly a held place was played: it goes behind the places still held, in front of
         // the ones played before, as every key of a held place is below a played one.
         sort_keys_[from] = TAG_PLAYED;
-        held_places_ -= 1;
-        to = held_places_;
+        to = held_places_ - 1;
+        held_places_ = static_cast<uint8_t>(to);
     } else {
         const int now = tag == TAG_PLAYED ? TAG_PLAYED : sort_key(deck, tag);
         sort_keys_[from] = now;
-        held_places_ += static_cast<int>(now < TAG_PLAYED) - static_cast<int>(was < TAG_PLAYED);
+        held_places_ = static_cast<uint8_t>(held_places_ + (now < TAG_PLAYED) - (was < TAG_PLAYED));
         to = sorted_rank(from);
     }
     move_place(from, to);

@@ -159,7 +159,8 @@ private:
     // own[] as the last of the hand operations, the refresh and the sort wrote it. Every one of
     // them writes it with the hand and the sort moves it with the hand, so a hand that differs
     // in any field was written directly since: the refresh and the sort then start from
-    // scratch. Compared a place (four ints) at a time.
+    // scratch. Compared a place (four ints) at a time, and aligned so that the comparison reads
+    // each place of it straight from memory.
     alignas(16) OwnCard last_own_[10] = {};
     // The month code of each place as of the last refresh, with the cards played or filled
     // since carried in: a hand that nobody touched (the waiting player's, at every other turn)
@@ -171,9 +172,13 @@ private:
     // moves with the place in the sort.
     static constexpr int kCodeBits = 0x7F, kRedo = 0x80;
     uint8_t place_codes_[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F, 0x7F};
-    // Whether any place carries a kRedo mark: only the hand on turn has some, so the waiting
-    // one skips gathering them. Set with the marks, cleared by the refresh.
+    // Whether any place carries a kRedo mark: only a hand that played or drew since its last
+    // refresh has some, so the other skips gathering them. Set with the marks, cleared by the
+    // refresh.
     bool redo_pending_ = false;
+    // Places whose key (as the last sort left it) is below a played place's, held cards and
+    // dummies: they lead the sorted hand. Counted by the full sort, kept by the single move.
+    uint8_t held_places_ = 0;
     // Sort keys by place as the last sort left them, moved with the hand: the hand operations
     // mark the places they write, whose keys the next sort works out. Apart from the hand so
     // that the single move compares them a vector at a time; the last two keys are above every
@@ -194,9 +199,6 @@ private:
     // sort keys belong to: one written place is a single move, anything else a full sort.
     unsigned moved_since_sort_ = 0;
     unsigned sort_generation_ = 0;
-    // Places whose key (as the last sort left it) is below a played place's, held cards and
-    // dummies: they lead the sorted hand. Counted by the full sort, kept by the single move.
-    int held_places_ = 0;
 
     // ---- Running indexes of the captured lists ----
     // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep
