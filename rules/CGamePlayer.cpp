@@ -356,6 +356,8 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
         codes[i] = code;
         counts[code] += 1;
     }
+    // The first refresh of a game, right after the deal, finds a card in every place.
+    const bool everyPlaceACard = (counts[kNone] | counts[CGameCard::MONTH_DUMMY] | counts[CGameCard::MONTH_OTHER]) == 0;
     // Bonus cards share no month, not even with each other, and empty places count none.
     const Lanes noMonth = {1, 0, 0, 0};
     std::memcpy(&counts[kBonus], &noMonth, sizeof(noMonth));
@@ -373,15 +375,26 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
         // never-filled ones their kind, chosen by arithmetic: a table row rewritten per place
         // would make every lookup wait on the store before it.
         int keptSlots = 0;
-        for (int i = 0; i < 10; ++i) {
-            OwnCard& card = own[i];
-            const int code = codes[i];
-            const int count = counts[code];
-            card.same_month_count = count;
-            card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
-            keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
-            const int kind = kind_of_code[code] | static_cast<int>(count == 3);
-            card.play_kind = pickIf(code == kNone, card.play_kind, kind);
+        if (everyPlaceACard) {
+            // Nothing is kept: every answer comes from the tables.
+            for (int i = 0; i < 10; ++i) {
+                const int code = codes[i];
+                const int count = counts[code];
+                own[i].same_month_count = count;
+                own[i].match_slot = monthSlot[code];
+                own[i].play_kind = kind_of_code[code] | static_cast<int>(count == 3);
+            }
+        } else {
+            for (int i = 0; i < 10; ++i) {
+                OwnCard& card = own[i];
+                const int code = codes[i];
+                const int count = counts[code];
+                card.same_month_count = count;
+                card.match_slot = pickIf(code > kBonus, card.match_slot, monthSlot[code]);
+                keptSlots |= pickIf(code > kBonus, card.match_slot + 1, 0);
+                const int kind = kind_of_code[code] | static_cast<int>(count == 3);
+                card.play_kind = pickIf(code == kNone, card.play_kind, kind);
+            }
         }
         for (int i = 0; i < 10; ++i) place_codes_[i] = static_cast<uint8_t>(codes[i]);
         std::memcpy(month_cards_, counts, sizeof(month_cards_));
