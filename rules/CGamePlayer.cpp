@@ -320,7 +320,7 @@ inline int CGamePlayer::set_card_info(bool isTurn, const int (&slotOf)[16]) {
             last_own_[i].match_slot = slot;
         }
         // Counts and kinds are what they were but at the places played or filled since and
-        // the places of their months, which only the player on turn has.
+        // the places of their months, which only a hand that played or drew since has.
         for (unsigned rest = redo; rest; rest &= rest - 1) {
             const int i = __builtin_ctz(rest);
             const int code = place_codes_[i];
@@ -357,7 +357,8 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
         counts[code] += 1;
     }
     // The first refresh of a game, right after the deal, finds a card in every place.
-    const bool everyPlaceACard = (counts[kNone] | counts[CGameCard::MONTH_DUMMY] | counts[CGameCard::MONTH_OTHER]) == 0;
+    constexpr int kDummy = CGameCard::MONTH_DUMMY, kOther = CGameCard::MONTH_OTHER;
+    const bool everyPlaceACard = (counts[kNone] | counts[kDummy] | counts[kOther]) == 0;
     // Bonus cards share no month, not even with each other, and empty places count none.
     const Lanes noMonth = {1, 0, 0, 0};
     std::memcpy(&counts[kBonus], &noMonth, sizeof(noMonth));
