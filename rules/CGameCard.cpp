@@ -311,15 +311,16 @@ bool CGameCard::is_out_card_unit(int pic) const {
 
 void CGameCard::setJokboInfo(int player, int kind, int value) {
     const int set = jokbo_set(kind, value);
-    if (set >= 0) advance_jokbo(set, player);
+    if (set >= 0) advance_jokbo(set, player, 1);
 }
 
-void CGameCard::advance_jokbo(int set, int player) {
+void CGameCard::advance_jokbo(int set, int player, int cards) {
     JokboInfo& info = jokbo_info[set];
     if (info.state == 0) {
         info.owner = player;
         info.state = 1;
     } else if (info.state == 1) {
+        // The other player's first card splits the set, and the rest of a split set counts nowhere.
         if (info.owner != player) {
             info.state = -2;
             return;
@@ -327,7 +328,9 @@ void CGameCard::advance_jokbo(int set, int player) {
     } else {
         return;
     }
-    info.count += 1;
-    if (info.count == 2) info.alert = 1;
-    if (info.count == 3) info.alert = 2;
+    // The cards count one at a time: the alert is that of the last of two and three passed.
+    const int before = info.count;
+    info.count += cards;
+    if (before < 3 && info.count >= 3) info.alert = 2;
+    else if (before < 2 && info.count >= 2) info.alert = 1;
 }
