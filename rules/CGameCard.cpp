@@ -206,17 +206,20 @@ constexpr auto places_in_bits = [] {
 }  // namespace
 
 int CGameCard::take_badak_slot(int slot, int* tags) {
-    const int* places = badak[slot];
+    int* const places = badak[slot];
     const unsigned filled = filled_[slot];
     const int count = places_in_bits.n[filled];
     if (filled == 1) {
         // One card: most captures take a single card.
         tags[0] = places[0];
     } else if ((filled & (filled + 1)) == 0) {
-        // The cards fill places 0 .. count - 1, as a slot fills: all eight places read back
-        // from its last card, the free ones after the cards, so how many cards the slot held
-        // (as random as the game) decides no branch.
-        for (int i = 0; i < BADAK_PLACES; ++i) tags[i] = places[(count - 1 - i) & (BADAK_PLACES - 1)];
+        // The cards fill places 0 .. count - 1, as a slot fills: the places last one first, then
+        // eight free ones, read from where the last card stands. One copy whatever the count, so
+        // how many cards the slot held (as random as the game) decides no branch.
+        int reversed[2 * BADAK_PLACES];
+        for (int i = 0; i < BADAK_PLACES; ++i) reversed[i] = places[BADAK_PLACES - 1 - i];
+        for (int i = BADAK_PLACES; i < 2 * BADAK_PLACES; ++i) reversed[i] = -1;
+        std::memcpy(tags, reversed + BADAK_PLACES - count, BADAK_PLACES * sizeof(int));
     } else {
         // A hole between the cards: a choice took one of the first two and the floor has not
         // closed up yet.
@@ -226,8 +229,12 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
             *tags++ = places[place];
         }
     }
-    put(slot, 0, -1);
-    for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
+    // put(slot, 0, -1) with the empty place's month code known, and every other place emptied.
+    const unsigned bit = 1u << slot;
+    first_mask_[get_month_code(places[0])] &= ~bit;
+    first_mask_[MONTH_NONE] |= bit;
+    empty_mask_ |= bit;
+    for (int place = 0; place < BADAK_PLACES; ++place) places[place] = -1;
     filled_[slot] = bonus_[slot] = 0;
     return count;
 }
