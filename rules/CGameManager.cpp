@@ -139,7 +139,7 @@ CGameManager::GetCard CGameManager::file_card(int p, int tag, int pic) {
     return {tag, p, -1, row.kind, file_one(p, tag, pic, row)};
 }
 
-int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
+int CGameManager::file_captures(unsigned captured) {
     get_log_count = 0;
     if (captured == 0) return 0;
     // Fixed for the whole step, and kept out of memory that the filing writes (a bool store
@@ -153,7 +153,10 @@ int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
     CGamePlayer::Filing filing = player.start_filing();
     // At most sixteen cards, so the log has room for every one.
     for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
-        const int tag = entries[__builtin_ctz(rest)];
+        const int entry = __builtin_ctz(rest);
+        int& taken = get_list[1 - entry / 8][entry % 8];
+        const int tag = taken;
+        taken = -1;
         const int pic = deck.card_pic[tag];
         if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) [[unlikely]]
             continue;

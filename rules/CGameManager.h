@@ -227,10 +227,11 @@ private:
     void note_kwang_event(const CGamePlayer& player);
     // Counts a filing for player p in: the tallies, the sets it advances and the bright event.
     void count_in(int p, const CGamePlayer::Filing& filing);
-    // Files the captured cards at the set bits of `captured` (card tags, as takeCaptured leaves
-    // them) into the lists of the player on turn and logs them from the start of the log: how
-    // many of them were bonus cards.
-    int file_captures(const int (&entries)[16], unsigned captured);
+    // Takes the captured cards out of both capture lists, the back card's list first (bit i of
+    // `captured` for entry i of list 1, bit 8 + i for entry i of list 0; each a card's tag),
+    // into the lists of the player on turn, and logs them from the start of the log: how many
+    // of them were bonus cards. Choice marks stay where they are.
+    int file_captures(unsigned captured);
     void handResultToApp();
     static int getCaptureSound(bool good);
 

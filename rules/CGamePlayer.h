@@ -223,13 +223,18 @@ private:
 
     // Cards filed one after another and counted in once, by finish_filing(): the taken places
     // and the counts stay in registers meanwhile, clear of the stores into the lists. The sets
-    // a capture advances are read from `counted`.
+    // a capture advances are read from `counted`. A card the tallies do not take (no card, or
+    // no room) is taken out of tally_ at once, which finish_filing() alone writes otherwise.
     struct Filing {
-        uint64_t open;      // the places free as the cards filed so far leave them: ~gain_taken_
-        Tallies counted;    // what the cards filed so far add by their rows
-        Tallies uncounted;  // the part of that the tallies do not take: no card, or no room
+        uint64_t open;     // the places free as the cards filed so far leave them: ~gain_taken_
+        Tallies counted;   // what the cards filed so far add by their rows
     };
-    Filing start_filing() const { return {~gain_taken_, Tallies{}, Tallies{}}; }
+    Filing start_filing() const { return {~gain_taken_, Tallies{}}; }
+    // A card of the filing that the tallies do not take.
+    void uncount(const Tallies& adds) { tally_ -= adds & kTallied; }
+    // The lanes of a Tallies that tally_ keeps: the rows, not what only a filing counts.
+    static constexpr Tallies kTallied = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    static_assert(kTallyRows == 10);
     // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
     // a caller filing many cards looks up once per kind): the place, -1 when full.
     int file_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
@@ -272,7 +277,7 @@ inline int CGamePlayer::file_card_into(Filing& filing, const GainRow& row, int t
     filing.counted += adds;
     const uint64_t free = filing.open & row.places;
     if (free == 0) [[unlikely]] {
-        filing.uncounted += adds;
+        uncount(adds);
         return -1;
     }
     const uint64_t bit = free & -free;
@@ -289,15 +294,13 @@ inline int CGamePlayer::file_into(Filing& filing, const GainRow& row, int tag, G
     Tallies adds;
     __builtin_memcpy(&adds, row.adds, sizeof(adds));
     filing.counted += adds;
-    filing.uncounted += adds;
+    uncount(adds);
     return file_no_card(filing, row, tag, list);
 }
 
 inline void CGamePlayer::finish_filing(const Filing& filing) {
     gain_taken_ = ~filing.open;
-    constexpr Tallies kept = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    static_assert(kTallyRows == 10);
-    tally_ += (filing.counted - filing.uncounted) & kept;
+    tally_ += filing.counted & kTallied;
     tally_changes_ += 1;
 }
 
