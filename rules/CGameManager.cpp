@@ -153,7 +153,7 @@ int CGameManager::file_captures(unsigned captured) {
     CGamePlayer::Filing filing = player.start_filing();
     // At most sixteen cards, so the log has room for every one.
     for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
-        const int entry = __builtin_ctz(rest);
+        const unsigned entry = __builtin_ctz(rest);
         int& taken = get_list[1 - entry / 8][entry % 8];
         const int tag = taken;
         taken = -1;

@@ -27,13 +27,17 @@ int firstFreeEntry(const int (&list)[8]) {
 unsigned capturedEntries(const int (&lists)[2][8]) {
     typedef int Lanes __attribute__((vector_size(16)));
     typedef unsigned Tags __attribute__((vector_size(16)));
-    Tags quads[4];
-    std::memcpy(&quads[0], lists[1], sizeof(lists[1]));
-    std::memcpy(&quads[2], lists[0], sizeof(lists[0]));
     Lanes found = {};
-    // A true comparison is -1 in its lane.
-    for (int q = 0; q < 4; ++q) found |= (quads[q] < CARD_COUNT) & (Lanes{1, 2, 4, 8} << (4 * q));
-    return static_cast<unsigned>(found[0] | found[1] | found[2] | found[3]);
+    for (int q = 0; q < 4; ++q) {
+        Tags quad;
+        std::memcpy(&quad, &lists[1 - q / 2][4 * (q % 2)], sizeof(quad));
+        // A true comparison is -1 in its lane.
+        found |= (quad < CARD_COUNT) & (Lanes{1, 2, 4, 8} << (4 * q));
+    }
+    // The lanes hold bits of their own, so two folds gather them.
+    found |= __builtin_shuffle(found, Lanes{2, 3, 0, 1});
+    found |= __builtin_shuffle(found, Lanes{1, 0, 3, 2});
+    return static_cast<unsigned>(found[0]);
 }
 
 }  // namespace
