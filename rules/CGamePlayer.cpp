@@ -438,7 +438,8 @@ int CGamePlayer::delete_card_pi(int n) {
     gain_pi[place] = {-1, 0};
     const uint64_t kept = ~(uint64_t{1} << (gain_first_[KIND_PI] + place));
     gain_taken_ &= kept;
-    for (uint64_t& places : pi_by_value_) places &= kept;
+    // The card was filed in the row of its value.
+    pi_by_value_[pi_row_of(given.value)] &= kept;
     tally_changes_ += 1;
     tally_[KIND_PI] -= 1;
     tally_[kTallyPiWeight] -= given.value;
@@ -454,7 +455,7 @@ void CGamePlayer::index_pi_places(int first, int end) {
         const GainCard& card = gain_pi[place];
         const uint64_t bit = uint64_t{1} << (gain_first_[KIND_PI] + place);
         if (card.tag != -1) gain_taken_ |= bit;
-        if (card.tag >= 0) pi_by_value_[gain_row(KIND_PI, card.value).pi_row] |= bit;
+        if (card.tag >= 0) pi_by_value_[pi_row_of(card.value)] |= bit;
     }
 }
 

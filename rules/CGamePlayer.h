@@ -48,8 +48,10 @@ public:
     // Where each list's places lie in the mask of taken places, and how many it has.
     static constexpr int gain_first_[4] = {0, 5, 15, 25};
     static constexpr int gain_size_[4] = {5, 10, 10, 28};
+    // The row of the junk places by value that junk of this value goes to.
+    static constexpr int pi_row_of(int value) { return static_cast<unsigned>(value) < 4u ? value : 0; }
     static constexpr GainRow gain_row(int kind, int value) {
-        const int column = static_cast<unsigned>(value) < 4u ? value : 0;
+        const int column = pi_row_of(value);
         // The second tally row of each kind and value, after the count of its kind; -1 none.
         constexpr int second[4][4] = {
             {-1, kTallyRain, -1, -1},
