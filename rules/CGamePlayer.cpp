@@ -436,7 +436,7 @@ int CGamePlayer::delete_card_pi(int n) {
     if (place < 0) return -1;
     const GainCard given = gain_pi[place];
     gain_pi[place] = {-1, 0};
-    const uint64_t kept = ~(uint64_t{1} << (gain_first_[KIND_PI] + place));
+    const uint64_t kept = ~(uint64_t{1} << (kGainFirst[KIND_PI] + place));
     gain_taken_ &= kept;
     // The card was filed in the row of its value.
     pi_by_value_[pi_row_of(given.value)] &= kept;
@@ -448,12 +448,12 @@ int CGamePlayer::delete_card_pi(int n) {
 
 void CGamePlayer::index_pi_places(int first, int end) {
     // Every bit below the first moved place, of the junk places and the other lists alike.
-    const uint64_t below = (uint64_t{1} << (gain_first_[KIND_PI] + first)) - 1;
+    const uint64_t below = (uint64_t{1} << (kGainFirst[KIND_PI] + first)) - 1;
     gain_taken_ &= below;
     for (uint64_t& places : pi_by_value_) places &= below;
     for (int place = first; place < end; ++place) {
         const GainCard& card = gain_pi[place];
-        const uint64_t bit = uint64_t{1} << (gain_first_[KIND_PI] + place);
+        const uint64_t bit = uint64_t{1} << (kGainFirst[KIND_PI] + place);
         if (card.tag != -1) gain_taken_ |= bit;
         if (card.tag >= 0) pi_by_value_[pi_row_of(card.value)] |= bit;
     }

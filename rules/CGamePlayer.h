@@ -46,8 +46,8 @@ public:
         int pi_row;  // its row of the junk places by value
     };
     // Where each list's places lie in the mask of taken places, and how many it has.
-    static constexpr int gain_first_[4] = {0, 5, 15, 25};
-    static constexpr int gain_size_[4] = {5, 10, 10, 28};
+    static constexpr int kGainFirst[4] = {0, 5, 15, 25};
+    static constexpr int kGainSize[4] = {5, 10, 10, 28};
     // The row of the junk places by value that junk of this value goes to.
     static constexpr int pi_row_of(int value) { return static_cast<unsigned>(value) < 4u ? value : 0; }
     static constexpr GainRow gain_row(int kind, int value) {
@@ -63,10 +63,10 @@ public:
         GainRow row{};
         row.adds[kind] = 1;
         if (second[kind][column] >= 0) row.adds[second[kind][column]] = static_cast<unsigned char>(junk ? value : 1);
-        row.places = ((uint64_t{1} << gain_size_[kind]) - 1) << gain_first_[kind];
+        row.places = ((uint64_t{1} << kGainSize[kind]) - 1) << kGainFirst[kind];
         row.kind = kind;
         row.value = value;
-        row.first = gain_first_[kind];
+        row.first = kGainFirst[kind];
         row.pi_row = junk ? column : 4;
         return row;
     }
@@ -206,7 +206,7 @@ private:
 
     // Cards (tag >= 0) by tally row: the scores are arithmetic on these.
     Tallies tally_ = {};
-    // Places of all four lists whose tag is not -1, each list at its gain_first_ bit: a card
+    // Places of all four lists whose tag is not -1, each list at its kGainFirst bit: a card
     // goes to the lowest clear bit of its list.
     uint64_t gain_taken_ = 0;
     // Junk places holding a card, by the card's value 1..3 (row 0 any other value; row 4 takes
@@ -238,7 +238,7 @@ private:
     static constexpr Tallies kTallied = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     static_assert(kTallyRows == 10);
     // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
-    // a caller filing many cards looks up once per kind): the place, -1 when full.
+    // the manager keeps by kind): the place, -1 when full.
     int file_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
     // file_into() for a tag known to be a card's.
     int file_card_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
@@ -259,13 +259,13 @@ private:
     }
     // The junk places whose tag is not -1, a bit per place.
     unsigned pi_taken() const {
-        return static_cast<unsigned>(gain_taken_ >> gain_first_[KIND_PI]) & ((1u << gain_size_[KIND_PI]) - 1);
+        return static_cast<unsigned>(gain_taken_ >> kGainFirst[KIND_PI]) & ((1u << kGainSize[KIND_PI]) - 1);
     }
     // The junk places of a row of pi_by_value_, a bit per place.
-    unsigned pi_places(int row) const { return static_cast<unsigned>(pi_by_value_[row] >> gain_first_[KIND_PI]); }
+    unsigned pi_places(int row) const { return static_cast<unsigned>(pi_by_value_[row] >> kGainFirst[KIND_PI]); }
     unsigned pi_cards() const {
         return static_cast<unsigned>((pi_by_value_[0] | pi_by_value_[1] | pi_by_value_[2] | pi_by_value_[3]) >>
-                                     gain_first_[KIND_PI]);
+                                     kGainFirst[KIND_PI]);
     }
     // Rebuilds the junk masks for places first..end-1, after the cards there moved; the places
     // from `end` on are empty.
