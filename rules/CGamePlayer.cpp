@@ -11,6 +11,9 @@ namespace {
 // Points of the brights by get_eff_gwang(): three or more score their count, five 15, and three
 // with the rain bright only 2.
 constexpr signed char kwang_score_by_eff[16] = {0, 0, 0, 3, 4, 15, 6, 7, 8, 9, 0, 0, 0, 2, 4, 15};
+// The brights counted by get_eff_gwang(): the rain bright adds 10 to it. Looked up rather than
+// tested, as whether the rain bright is among them is as random as the game.
+constexpr signed char kwang_count_by_eff[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5};
 
 int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) : -1; }
 
@@ -533,9 +536,10 @@ int CGamePlayer::get_eff_gwang() const { return tally_[KIND_KWANG] + 10 * tally_
 // The scores below run after every capture.
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
-    count_kwang = eff >= 10 ? eff - 10 : eff;
     // From six brights on (never in a real game) every count scores itself.
-    score_kwang = eff < 16 ? kwang_score_by_eff[eff] : eff - 10;
+    const bool few = eff < 16;
+    count_kwang = few ? kwang_count_by_eff[eff & 15] : eff - 10;
+    score_kwang = few ? kwang_score_by_eff[eff & 15] : eff - 10;
     return score_kwang;
 }
 
