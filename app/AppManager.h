@@ -132,8 +132,9 @@ public:
     bool set_cross_save_csr(int cursor);
 
     // A reaction voice: a sound index of the good set (26, 27, 28) or the bad set (7, 8, 9).
-    // Engine-free, so it lives with the other random draws in AppManager_economy.cpp.
-    int getRandomSndID(bool good);
+    // Engine-free, so it lives with the other random draws in AppManager_economy.cpp. Reads
+    // nothing of the record: static, so that the rules' capture step asks for no instance.
+    static int getRandomSndID(bool good);
 
     // ---- Sound and music (AppManager_sound.cpp, on the engine) ----
     // Sound index -> file name under "sounds/"; 68 entries, 0 is the music track.

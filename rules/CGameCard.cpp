@@ -206,17 +206,20 @@ constexpr auto places_in_bits = [] {
 }  // namespace
 
 int CGameCard::take_badak_slot(int slot, int* tags) {
-    const int* places = badak[slot];
+    int* const places = badak[slot];
     const unsigned filled = filled_[slot];
     const int count = places_in_bits.n[filled];
     if (filled == 1) {
         // One card: most captures take a single card.
         tags[0] = places[0];
     } else if ((filled & (filled + 1)) == 0) {
-        // The cards fill places 0 .. count - 1, as a slot fills: all eight places read back
-        // from its last card, the free ones after the cards, so how many cards the slot held
-        // (as random as the game) decides no branch.
-        for (int i = 0; i < BADAK_PLACES; ++i) tags[i] = places[(count - 1 - i) & (BADAK_PLACES - 1)];
+        // The cards fill places 0 .. count - 1, as a slot fills: the places last one first, then
+        // eight free ones, read from where the last card stands. One copy whatever the count, so
+        // how many cards the slot held (as random as the game) decides no branch.
+        int reversed[2 * BADAK_PLACES];
+        for (int i = 0; i < BADAK_PLACES; ++i) reversed[i] = places[BADAK_PLACES - 1 - i];
+        for (int i = BADAK_PLACES; i < 2 * BADAK_PLACES; ++i) reversed[i] = -1;
+        std::memcpy(tags, reversed + BADAK_PLACES - count, BADAK_PLACES * sizeof(int));
     } else {
         // A hole between the cards: a choice took one of the first two and the floor has not
         // closed up yet.
@@ -226,8 +229,12 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
             *tags++ = places[place];
         }
     }
-    put(slot, 0, -1);
-    for (int place = 1; place < BADAK_PLACES; ++place) badak[slot][place] = -1;
+    // put(slot, 0, -1) with the empty place's month code known, and every other place emptied.
+    const unsigned bit = 1u << slot;
+    first_mask_[get_month_code(places[0])] &= ~bit;
+    first_mask_[MONTH_NONE] |= bit;
+    empty_mask_ |= bit;
+    for (int place = 0; place < BADAK_PLACES; ++place) places[place] = -1;
     filled_[slot] = bonus_[slot] = 0;
     return count;
 }
@@ -311,15 +318,16 @@ bool CGameCard::is_out_card_unit(int pic) const {
 
 void CGameCard::setJokboInfo(int player, int kind, int value) {
     const int set = jokbo_set(kind, value);
-    if (set >= 0) advance_jokbo(set, player);
+    if (set >= 0) advance_jokbo(set, player, 1);
 }
 
-void CGameCard::advance_jokbo(int set, int player) {
+void CGameCard::advance_jokbo(int set, int player, int cards) {
     JokboInfo& info = jokbo_info[set];
     if (info.state == 0) {
         info.owner = player;
         info.state = 1;
     } else if (info.state == 1) {
+        // The other player's first card splits the set, and the rest of a split set counts nowhere.
         if (info.owner != player) {
             info.state = -2;
             return;
@@ -327,7 +335,9 @@ void CGameCard::advance_jokbo(int set, int player) {
     } else {
         return;
     }
-    info.count += 1;
-    if (info.count == 2) info.alert = 1;
-    if (info.count == 3) info.alert = 2;
+    // The cards count one at a time: the alert is that of the last of two and three passed.
+    const int before = info.count;
+    info.count += cards;
+    if (before < 3 && info.count >= 3) info.alert = 2;
+    else if (before < 2 && info.count >= 2) info.alert = 1;
 }

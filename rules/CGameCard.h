@@ -135,8 +135,9 @@ public:
     void set_out_card_unit(int pic);
     bool is_out_card_unit(int pic) const;
     void setJokboInfo(int player, int kind, int value);
-    // setJokboInfo() for a card of set 0..3 (a row of jokbo_info) found ahead.
-    void advance_jokbo(int set, int player);
+    // setJokboInfo() for `cards` cards of set 0..3 (a row of jokbo_info), found ahead and filed
+    // for the player at once.
+    void advance_jokbo(int set, int player, int cards);
     // The set a captured card of this kind and value advances, -1 none.
     static constexpr int jokbo_set(int kind, int value) {
         if (kind == KIND_TEN) return value == 1 ? 3 : -1;  // the birds make godori

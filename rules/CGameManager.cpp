@@ -5,6 +5,9 @@
 #include "app/Log.h"
 
 CGameManager::CGameManager() : card(CGameCard::GetInstance()) {
+    for (int p = 0; p < 2; ++p) {
+        for (int kind = KIND_KWANG; kind <= KIND_PI; ++kind) gain_lists_[p][kind] = players[p].gain_list(kind);
+    }
     turn = 0;
     reset_turn();
     double_pi_choice = 0;
@@ -60,36 +63,59 @@ namespace {
 // last event as it was.
 constexpr signed char kwang_event_by_eff[17] = {-1, -1, -1, 3, 4, 5, 6, 7, 8, 9, -1, -1, -1, 2, 4, 5, -1};
 
-// How each pic is filed, with the cup as an animal (row 0) or as junk (row 1).
-constexpr auto gain_rows = [] {
+// How each pic is filed, with the cup as an animal (row 0) or as junk (row 1), and the month it
+// takes out of play.
+struct PicRow {
+    CGamePlayer::GainRow gain;  // a bonus card also counts in its kFilingBonus lane
+    int month;                  // its row of out_card_unit: 0 for a bonus card, which marks none
+    bool marks;                 // whether it marks that row
+};
+
+constexpr auto pic_rows = [] {
     struct Rows {
-        CGamePlayer::GainRow by_pic[2][CARD_COUNT];
+        PicRow by_pic[2][CARD_COUNT];
     } rows{};
     for (int cupAsJunk = 0; cupAsJunk < 2; ++cupAsJunk) {
         for (int pic = 0; pic < CARD_COUNT; ++pic) {
             const int kind = pic == PIC_CUP && cupAsJunk ? KIND_PI : card_kind_table[pic].kind;
-            rows.by_pic[cupAsJunk][pic] = CGamePlayer::gain_row(kind, card_kind_table[pic].value);
+            // The pics past the months are the bonus cards.
+            const bool month = pic < 48;
+            PicRow& row = rows.by_pic[cupAsJunk][pic];
+            row = {CGamePlayer::gain_row(kind, card_kind_table[pic].value), month ? pic / 4 : 0, month};
+            row.gain.adds[CGamePlayer::kFilingBonus] = month ? 0 : 1;
         }
     }
     return rows;
 }();
 
-}  // namespace
+// The tally row that counts the cards of each set of CGameCard::jokbo_info.
+constexpr int jokbo_rows[4] = {CGamePlayer::kTallySet1, CGamePlayer::kTallySet2, CGamePlayer::kTallySet3,
+                               CGamePlayer::kTallyBirds};
 
-inline int CGameManager::file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag,
-                                   int pic, const CGamePlayer::GainRow& row) {
-    // Read ahead of the filing, whose stores the compiler cannot tell apart from the row.
-    const int jokbo = row.jokbo;
-    const int place = player.insert_gain(row, tag, lists[row.kind]);
-    if (jokbo >= 0) card->advance_jokbo(jokbo, p);
-    card->set_out_card_unit(pic);
-    return place;
-}
+}  // namespace
 
 void CGameManager::note_kwang_event(const CGamePlayer& player) {
     const int eff = player.get_eff_gwang();
     const int event = kwang_event_by_eff[pickIf(eff < 16, eff, 16)];
     if (event >= 0) kwang_event = event;
+}
+
+inline void CGameManager::count_in(int p, const CGamePlayer::Filing& filing) {
+    CGamePlayer& player = players[p & 1];
+    player.finish_filing(filing);
+    // One test for all four sets, as most filings have none of their cards.
+    typedef uint64_t Words __attribute__((vector_size(16)));
+    static_assert(CGamePlayer::kTallyBirds == 5 && CGamePlayer::kTallySet3 == 8);
+    constexpr CGamePlayer::Tallies setRows = {0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Words sets = reinterpret_cast<Words>(filing.counted & setRows);
+    if ((sets[0] | sets[1]) != 0) {
+        for (int set = 0; set < 4; ++set) {
+            const int cards = filing.counted[jokbo_rows[set]];
+            if (cards > 0) card->advance_jokbo(set, p, cards);
+        }
+    }
+    // The brights only grow within a filing, so their count at its end sets the event.
+    if (filing.counted[KIND_KWANG] != 0) note_kwang_event(player);
 }
 
 int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
@@ -101,41 +127,47 @@ int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
 
 int CGameManager::file_one(int p, int tag, int pic, const CGamePlayer::GainRow& row) {
     CGamePlayer& player = players[p & 1];
-    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
-    const int place = file_gain(player, lists, p, tag, pic, row);
-    if (row.kind == KIND_KWANG) note_kwang_event(player);
+    CGamePlayer::Filing filing = player.start_filing();
+    const int place = player.file_into(filing, row, tag, gain_lists_[p & 1][row.kind]);
+    card->set_out_card_unit(pic);
+    count_in(p, filing);
     return place;
 }
 
 CGameManager::GetCard CGameManager::file_card(int p, int tag, int pic) {
-    const CGamePlayer::GainRow& row = gain_rows.by_pic[double_pi_choice == 2][pic];
+    const CGamePlayer::GainRow& row = pic_rows.by_pic[double_pi_choice == 2][pic].gain;
     return {tag, p, -1, row.kind, file_one(p, tag, pic, row)};
 }
 
-int CGameManager::file_captures(const int (&entries)[16], unsigned captured) {
-    // Fixed for the whole step: kept out of memory that the filing writes.
+int CGameManager::file_captures(unsigned captured) {
+    get_log_count = 0;
+    if (captured == 0) return 0;
+    // Fixed for the whole step, and kept out of memory that the filing writes (a bool store
+    // could alias any of it).
     const int p = turn;
     CGamePlayer& player = players[p & 1];
-    const CGamePlayer::GainRow (&rows)[CARD_COUNT] = gain_rows.by_pic[double_pi_choice == 2];
-    // The list a card goes to is as random as the game: looked up by kind, not chosen.
-    CGamePlayer::GainCard* const lists[4] = {player.gain_kwang, player.gain_ten, player.gain_line, player.gain_pi};
-    int bonuses = 0;
-    unsigned kinds = 0;
+    CGameCard& deck = *card;
+    const PicRow* const rows = pic_rows.by_pic[double_pi_choice == 2];
+    CGamePlayer::GainCard* const* const lists = gain_lists_[p & 1];
+    GetCard* log = get_log;
+    CGamePlayer::Filing filing = player.start_filing();
     // At most sixteen cards, so the log has room for every one.
-    int logged = 0;
     for (unsigned rest = captured; rest != 0; rest &= rest - 1) {
-        const int tag = entries[__builtin_ctz(rest)];
-        const int pic = card->card_pic[tag];
-        if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) continue;
-        bonuses += isBonusPic(pic);
-        const CGamePlayer::GainRow& row = rows[pic];
-        kinds |= 1u << row.kind;
-        get_log[logged++] = {tag, p, -1, row.kind, file_gain(player, lists, p, tag, pic, row)};
+        const unsigned entry = __builtin_ctz(rest);
+        int& taken = get_list[1 - entry / 8][entry % 8];
+        const int tag = taken;
+        taken = -1;
+        const int pic = deck.card_pic[tag];
+        if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) [[unlikely]]
+            continue;
+        const PicRow& row = rows[pic];
+        deck.out_card_unit[row.month] |= row.marks;
+        const int kind = row.gain.kind;
+        *log++ = {tag, p, -1, kind, player.file_card_into(filing, row.gain, tag, lists[kind])};
     }
-    get_log_count = logged;
-    // The brights only grow within a step, so the last one filed sets the event.
-    if (kinds & (1u << KIND_KWANG)) note_kwang_event(player);
-    return bonuses;
+    get_log_count = static_cast<int>(log - get_log);
+    count_in(p, filing);
+    return filing.counted[CGamePlayer::kFilingBonus];
 }
 
 int CGameManager::playerGainGetTag(int p, int kind, int place) { return players[p & 1].getGainValue(kind, place, 0); }

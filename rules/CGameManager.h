@@ -218,10 +218,6 @@ private:
     void take_result(int which, int slot, int place);
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
-    // playerGainSetTag() past its checks and for all but the bright event: inlined into every
-    // capture.
-    int file_gain(CGamePlayer& player, CGamePlayer::GainCard* const (&lists)[4], int p, int tag, int pic,
-                  const CGamePlayer::GainRow& row);
     // One card filed for player p by its row, with the bright event it makes: its place.
     int file_one(int p, int tag, int pic, const CGamePlayer::GainRow& row);
     // One card filed for player p as its pic is filed now (the cup by the cup answer), by the
@@ -229,9 +225,13 @@ private:
     GetCard file_card(int p, int tag, int pic);
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
-    // Files the captured cards at the set bits of `captured` into the lists of the player on
-    // turn and logs them from the start of the log: how many of them were bonus cards.
-    int file_captures(const int (&entries)[16], unsigned captured);
+    // Counts a filing for player p in: the tallies, the sets it advances and the bright event.
+    void count_in(int p, const CGamePlayer::Filing& filing);
+    // Takes the captured cards out of both capture lists, the back card's list first (bit i of
+    // `captured` for entry i of list 1, bit 8 + i for entry i of list 0; each a card's tag),
+    // into the lists of the player on turn, and logs them from the start of the log: how many
+    // of them were bonus cards. Choice marks stay where they are.
+    int file_captures(unsigned captured);
     void handResultToApp();
     static int getCaptureSound(bool good);
 
@@ -252,4 +252,9 @@ private:
     // without a walk over eight entries. Kept by the writers of play_cards: reset_turn,
     // processPlayCard and the bonus cards of game_play_card_back.
     unsigned played_entries_ = 0;
+
+    // ---- filing ----
+    // The captured lists of each player by kind: a capture finds a card's list by its kind
+    // without building or branching. Pointers into players, set by the constructor.
+    CGamePlayer::GainCard* gain_lists_[2][4] = {};
 };

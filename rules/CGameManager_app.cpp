@@ -29,4 +29,4 @@ void CGameManager::handResultToApp() {
     app->Save();
 }
 
-int CGameManager::getCaptureSound(bool good) { return AppManager::GetInstance()->getRandomSndID(good); }
+int CGameManager::getCaptureSound(bool good) { return AppManager::getRandomSndID(good); }

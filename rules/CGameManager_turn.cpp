@@ -21,26 +21,23 @@ int firstFreeEntry(const int (&list)[8]) {
     return entry;
 }
 
-// Takes the cards out of both capture lists, the back card's list first, into `entries`: bit i
-// of the result says that entries[i] holds a card. Choice marks stay where they are. Four
-// entries at a time and without a branch: how many a list holds is as random as the game.
-unsigned takeCaptured(int (&lists)[2][8], int (&entries)[16]) {
+// The entries of both capture lists that hold a card, the back card's list first: bit i for
+// entry i of list 1, bit 8 + i for entry i of list 0. Four entries at a time and without a
+// branch: how many a list holds is as random as the game.
+unsigned capturedEntries(const int (&lists)[2][8]) {
     typedef int Lanes __attribute__((vector_size(16)));
     typedef unsigned Tags __attribute__((vector_size(16)));
-    Lanes quads[4];
-    std::memcpy(&quads[0], lists[1], sizeof(lists[1]));
-    std::memcpy(&quads[2], lists[0], sizeof(lists[0]));
-    std::memcpy(entries, quads, sizeof(entries));
     Lanes found = {};
     for (int q = 0; q < 4; ++q) {
-        // A true comparison is -1 in its lane: a card's entry becomes -1, the rest stay.
-        const Lanes card = reinterpret_cast<Tags&>(quads[q]) < CARD_COUNT;
-        found |= card & (Lanes{1, 2, 4, 8} << (4 * q));
-        quads[q] |= card;
+        Tags quad;
+        std::memcpy(&quad, &lists[1 - q / 2][4 * (q % 2)], sizeof(quad));
+        // A true comparison is -1 in its lane.
+        found |= (quad < CARD_COUNT) & (Lanes{1, 2, 4, 8} << (4 * q));
     }
-    std::memcpy(lists[1], &quads[0], sizeof(lists[1]));
-    std::memcpy(lists[0], &quads[2], sizeof(lists[0]));
-    return static_cast<unsigned>(found[0] | found[1] | found[2] | found[3]);
+    // The lanes hold bits of their own, so two folds gather them.
+    found |= __builtin_shuffle(found, Lanes{2, 3, 0, 1});
+    found |= __builtin_shuffle(found, Lanes{1, 0, 3, 2});
+    return static_cast<unsigned>(found[0]);
 }
 
 }  // namespace
@@ -418,9 +415,8 @@ void CGameManager::giveJunk(int to, int from, int owed) {
 }
 
 int CGameManager::game_play_card_get() {
-    int entries[16];
-    const unsigned captured = takeCaptured(get_list, entries);
-    const int bonuses = file_captures(entries, captured);
+    const unsigned captured = capturedEntries(get_list);
+    const int bonuses = file_captures(captured);
     steal_count += bonuses;
     capture_sound = captured == 0 ? getCaptureSound(false) : (bonuses > 0 ? getCaptureSound(true) : -1);
     if (card->isClean() && players[turn].own_count > 0) {

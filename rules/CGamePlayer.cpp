@@ -11,6 +11,9 @@ namespace {
 // Points of the brights by get_eff_gwang(): three or more score their count, five 15, and three
 // with the rain bright only 2.
 constexpr signed char kwang_score_by_eff[16] = {0, 0, 0, 3, 4, 15, 6, 7, 8, 9, 0, 0, 0, 2, 4, 15};
+// The brights counted by get_eff_gwang(): the rain bright adds 10 to it. Looked up rather than
+// tested, as whether the rain bright is among them is as random as the game.
+constexpr signed char kwang_count_by_eff[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5};
 
 int highestPlace(unsigned places) { return places ? 31 - __builtin_clz(places) : -1; }
 
@@ -64,9 +67,9 @@ int CGamePlayer::init() {
     bbuk_count = bbuk_streak = president_multi = 0;
     for (bool& mark : bak_mark) mark = false;
     first_turn = true;
-    for (int& count : tally_) count = 0;
-    for (unsigned& places : gain_taken_) places = 0;
-    for (unsigned& places : pi_by_value_) places = 0;
+    tally_ = Tallies{};
+    gain_taken_ = 0;
+    for (uint64_t& places : pi_by_value_) places = 0;
     tally_changes_ += 1;
     std::memcpy(last_own_, own, sizeof(last_own_));
     // The first refresh and the first sort of a game start from scratch.
@@ -440,34 +443,34 @@ int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
     return reported;
 }
 
-int CGamePlayer::insert_no_card(int kind, int tag, int value) {
-    const int place = free_place(kind);
-    if (place < 0) return -1;
-    gain_list(kind)[place] = {tag, value};
-    if (tag != -1) gain_taken_[kind] |= 1u << place;
+int CGamePlayer::file_no_card(Filing& filing, const GainRow& row, int tag, GainCard* list) {
+    const uint64_t free = filing.open & row.places;
+    if (free == 0) return -1;
+    const int place = __builtin_ctzll(free) - row.first;
+    list[place] = {tag, row.value};
+    if (tag != -1) filing.open ^= free & -free;
     return place;
 }
 
 int CGamePlayer::insert_card_kwang(int tag, int value) {
-    return insert_gain(gain_row(KIND_KWANG, value), tag, gain_list(KIND_KWANG));
+    return insert_gain(gain_row(KIND_KWANG, value), tag);
 }
 
 int CGamePlayer::insert_card_ten(int tag, int value) {
-    return insert_gain(gain_row(KIND_TEN, value), tag, gain_list(KIND_TEN));
+    return insert_gain(gain_row(KIND_TEN, value), tag);
 }
 
 int CGamePlayer::insert_card_line(int tag, int value) {
-    return insert_gain(gain_row(KIND_LINE, value), tag, gain_list(KIND_LINE));
+    return insert_gain(gain_row(KIND_LINE, value), tag);
 }
 
 int CGamePlayer::insert_card_pi(int tag, int value) {
-    return insert_gain(gain_row(KIND_PI, value), tag, gain_list(KIND_PI));
+    return insert_gain(gain_row(KIND_PI, value), tag);
 }
 
 int CGamePlayer::getDeletePiIndex(int n) const {
     if (n <= 0) return -1;
-    const int last[4] = {-1, highestPlace(pi_by_value_[1]), highestPlace(pi_by_value_[2]),
-                         highestPlace(pi_by_value_[3])};
+    const int last[4] = {-1, highestPlace(pi_places(1)), highestPlace(pi_places(2)), highestPlace(pi_places(3))};
     // Pay the debt with as few cards as possible, but never hand over more than is owed
     // while a smaller card would do.
     if (n >= 3 && last[3] >= 0) return last[3];
@@ -482,9 +485,10 @@ int CGamePlayer::delete_card_pi(int n) {
     if (place < 0) return -1;
     const GainCard given = gain_pi[place];
     gain_pi[place] = {-1, 0};
-    const unsigned kept = ~(1u << place);
-    gain_taken_[KIND_PI] &= kept;
-    for (unsigned& places : pi_by_value_) places &= kept;
+    const uint64_t kept = ~(uint64_t{1} << (kGainFirst[KIND_PI] + place));
+    gain_taken_ &= kept;
+    // The card was filed in the row of its value.
+    pi_by_value_[pi_row_of(given.value)] &= kept;
     tally_changes_ += 1;
     tally_[KIND_PI] -= 1;
     tally_[kTallyPiWeight] -= given.value;
@@ -492,14 +496,15 @@ int CGamePlayer::delete_card_pi(int n) {
 }
 
 void CGamePlayer::index_pi_places(int first, int end) {
-    const unsigned below = (1u << first) - 1;
-    gain_taken_[KIND_PI] &= below;
-    for (unsigned& places : pi_by_value_) places &= below;
+    // Every bit below the first moved place, of the junk places and the other lists alike.
+    const uint64_t below = (uint64_t{1} << (kGainFirst[KIND_PI] + first)) - 1;
+    gain_taken_ &= below;
+    for (uint64_t& places : pi_by_value_) places &= below;
     for (int place = first; place < end; ++place) {
         const GainCard& card = gain_pi[place];
-        const unsigned bit = 1u << place;
-        if (card.tag != -1) gain_taken_[KIND_PI] |= bit;
-        if (card.tag >= 0) pi_by_value_[gain_row(KIND_PI, card.value).pi_row] |= bit;
+        const uint64_t bit = uint64_t{1} << (kGainFirst[KIND_PI] + place);
+        if (card.tag != -1) gain_taken_ |= bit;
+        if (card.tag >= 0) pi_by_value_[pi_row_of(card.value)] |= bit;
     }
 }
 
@@ -509,7 +514,7 @@ bool CGamePlayer::arrangePi() {
     if ((cards & (cards + 1)) == 0) return false;
     // Only the places after the first one without a card move, up to the last one taken.
     const int first = __builtin_ctz(~cards);
-    const int end = highestPlace(gain_taken_[KIND_PI] | cards) + 1;
+    const int end = highestPlace(pi_taken() | cards) + 1;
     bool moved = false;
     int to = first;
     for (int from = first; from < end; ++from) {
@@ -577,9 +582,10 @@ int CGamePlayer::get_eff_gwang() const { return tally_[KIND_KWANG] + 10 * tally_
 // The scores below run after every capture.
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
-    count_kwang = eff >= 10 ? eff - 10 : eff;
     // From six brights on (never in a real game) every count scores itself.
-    score_kwang = eff < 16 ? kwang_score_by_eff[eff] : eff - 10;
+    const bool few = eff < 16;
+    count_kwang = few ? kwang_count_by_eff[eff & 15] : eff - 10;
+    score_kwang = few ? kwang_score_by_eff[eff & 15] : eff - 10;
     return score_kwang;
 }
 

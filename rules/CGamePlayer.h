@@ -28,30 +28,47 @@ public:
         kTallySet2,
         kTallySet3,
         kTallyPiWeight,  // junk by how many it counts
-        kTallySink,      // cards that count nowhere else
-        kTallyRows
+        kTallyRows,
+        // Past the tallies: what only a filing counts, for the manager, and leaves out of them.
+        kFilingBonus = 15,  // bonus cards
     };
+    // The tallies as one vector of byte counters, so that a card is counted in by one addition
+    // (a list holds 28 cards at most, and the junk weighs less than 256).
+    typedef unsigned char Tallies __attribute__((vector_size(16)));
     // Everything that filing a card of one kind and value touches, worked out ahead: the
     // manager keeps one per pic, so that a capture looks up nothing else.
     struct GainRow {
+        alignas(16) unsigned char adds[16];  // what it adds to each tally row
+        uint64_t places;                     // its list's bits in the mask of taken places
         int kind;
         int value;
-        int tally;   // its second tally row, after the count of its kind
-        int amount;  // what it adds there
+        int first;   // the bit of its list's place 0 in that mask
         int pi_row;  // its row of the junk places by value
-        int jokbo;   // the set of CGameCard::jokbo_info it advances, -1 none
     };
+    // Where each list's places lie in the mask of taken places, and how many it has.
+    static constexpr int kGainFirst[4] = {0, 5, 15, 25};
+    static constexpr int kGainSize[4] = {5, 10, 10, 28};
+    // The row of the junk places by value that junk of this value goes to.
+    static constexpr int pi_row_of(int value) { return static_cast<unsigned>(value) < 4u ? value : 0; }
     static constexpr GainRow gain_row(int kind, int value) {
-        const int column = static_cast<unsigned>(value) < 4u ? value : 0;
+        const int column = pi_row_of(value);
+        // The second tally row of each kind and value, after the count of its kind; -1 none.
         constexpr int second[4][4] = {
-            {kTallySink, kTallyRain, kTallySink, kTallySink},
-            {kTallySink, kTallyBirds, kTallySink, kTallySink},
-            {kTallySink, kTallySet1, kTallySet2, kTallySet3},
+            {-1, kTallyRain, -1, -1},
+            {-1, kTallyBirds, -1, -1},
+            {-1, kTallySet1, kTallySet2, kTallySet3},
             {kTallyPiWeight, kTallyPiWeight, kTallyPiWeight, kTallyPiWeight},
         };
         const bool junk = kind == KIND_PI;
-        return {kind, value, second[kind][column], junk ? value : 1, junk ? column : 4,
-                CGameCard::jokbo_set(kind, value)};
+        GainRow row{};
+        row.adds[kind] = 1;
+        if (second[kind][column] >= 0) row.adds[second[kind][column]] = static_cast<unsigned char>(junk ? value : 1);
+        row.places = ((uint64_t{1} << kGainSize[kind]) - 1) << kGainFirst[kind];
+        row.kind = kind;
+        row.value = value;
+        row.first = kGainFirst[kind];
+        row.pi_row = junk ? column : 4;
+        return row;
     }
 
     OwnCard own[10];
@@ -201,27 +218,52 @@ private:
     unsigned sort_generation_ = 0;
 
     // ---- Running indexes of the captured lists ----
-    // The lists change only through insert_gain(), delete_card_pi() and arrangePi(), which keep
-    // these in step; init() clears them with the lists.
+    // The lists change only through the filing below, delete_card_pi() and arrangePi(), which
+    // keep these in step; init() clears them with the lists.
 
     // Cards (tag >= 0) by tally row: the scores are arithmetic on these.
-    int tally_[kTallyRows] = {};
-    // Places of each list, by kind, whose tag is not -1: an insert takes the lowest clear bit.
-    unsigned gain_taken_[4] = {};
+    Tallies tally_ = {};
+    // Places of all four lists whose tag is not -1, each list at its kGainFirst bit: a card
+    // goes to the lowest clear bit of its list.
+    uint64_t gain_taken_ = 0;
     // Junk places holding a card, by the card's value 1..3 (row 0 any other value; row 4 takes
-    // the other kinds' bits, so that filing needs no test): the card to hand over is the highest
-    // bit of one row, the last junk card the highest of rows 0..3.
-    unsigned pi_by_value_[5] = {};
-    // Places each list has, by kind.
-    static constexpr unsigned gain_places_[4] = {0x1Fu, 0x3FFu, 0x3FFu, 0xFFFFFFFu};
-    // Counts the changes to tally_ (every card filed or handed over, and init()), and the count
-    // at which get_game_score() last worked out the kind scores, with their sum: the score is
-    // asked for after every step, but most steps leave the player's tallies as they were. The
+    // the other kinds' bits, so that filing needs no test), as bits of the mask of taken places
+    // (pi_places() has them by place): the card to hand over is the highest bit of one row, the
+    // last junk card the highest of rows 0..3.
+    uint64_t pi_by_value_[5] = {};
+    // Counts the changes to tally_ (every filing, every card handed over, and init()), and the
+    // count at which get_game_score() last worked out the kind scores, with their sum: the score
+    // is asked for after every step, but most steps leave the player's tallies as they were. The
     // kind scores are written only by the scoring functions and init(), from tally_ alone, so
     // an unchanged count means they already hold what a rescoring would write.
     unsigned tally_changes_ = 0;
     unsigned scored_changes_ = ~0u;
     int scored_points_ = 0;
+
+    // Cards filed one after another and counted in once, by finish_filing(): the taken places
+    // and the counts stay in registers meanwhile, clear of the stores into the lists. The sets
+    // a capture advances are read from `counted`. A card the tallies do not take (no card, or
+    // no room) is taken out of tally_ at once, which finish_filing() alone writes otherwise.
+    struct Filing {
+        uint64_t open;     // the places free as the cards filed so far leave them: ~gain_taken_
+        Tallies counted;   // what the cards filed so far add by their rows
+    };
+    Filing start_filing() const { return {~gain_taken_, Tallies{}}; }
+    // A card of the filing that the tallies do not take.
+    void uncount(const Tallies& adds) { tally_ -= adds & kTallied; }
+    // The lanes of a Tallies that tally_ keeps: the rows, not what only a filing counts.
+    static constexpr Tallies kTallied = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    static_assert(kTallyRows == 10);
+    // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
+    // the manager keeps by kind): the place, -1 when full.
+    int file_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
+    // file_into() for a tag known to be a card's.
+    int file_card_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
+    // file_into() for a negative tag: it takes a place (unless -1) but counts nowhere.
+    int file_no_card(Filing& filing, const GainRow& row, int tag, GainCard* list);
+    void finish_filing(const Filing& filing);
+    // One card filed by its row: the place, -1 when full.
+    int insert_gain(const GainRow& row, int tag);
 
     // The captured list of a kind, for the paths that file one card at a time.
     GainCard* gain_list(int kind) {
@@ -232,35 +274,58 @@ private:
             default: return gain_pi;
         }
     }
-    // The lowest free place of a list, -1 when it is full.
-    int free_place(int kind) const {
-        const unsigned free = ~gain_taken_[kind] & gain_places_[kind];
-        return free ? __builtin_ctz(free) : -1;
+    // The junk places whose tag is not -1, a bit per place.
+    unsigned pi_taken() const {
+        return static_cast<unsigned>(gain_taken_ >> kGainFirst[KIND_PI]) & ((1u << kGainSize[KIND_PI]) - 1);
     }
-    // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
-    // a caller filing many cards looks up once per kind), -1 when full.
-    int insert_gain(const GainRow& row, int tag, GainCard* list);
-    // insert_gain() for a negative tag: it takes a place (unless -1) but counts nowhere.
-    int insert_no_card(int kind, int tag, int value);
-    unsigned pi_cards() const { return pi_by_value_[0] | pi_by_value_[1] | pi_by_value_[2] | pi_by_value_[3]; }
+    // The junk places of a row of pi_by_value_, a bit per place.
+    unsigned pi_places(int row) const { return static_cast<unsigned>(pi_by_value_[row] >> kGainFirst[KIND_PI]); }
+    unsigned pi_cards() const {
+        return static_cast<unsigned>((pi_by_value_[0] | pi_by_value_[1] | pi_by_value_[2] | pi_by_value_[3]) >>
+                                     kGainFirst[KIND_PI]);
+    }
     // Rebuilds the junk masks for places first..end-1, after the cards there moved; the places
     // from `end` on are empty.
     void index_pi_places(int first, int end);
 };
 
 // Inline: every capture runs it.
-inline int CGamePlayer::insert_gain(const GainRow& row, int tag, GainCard* list) {
-    if (tag < 0) [[unlikely]]
-        return insert_no_card(row.kind, tag, row.value);
-    const int kind = row.kind;
-    const int place = free_place(kind);
-    if (place < 0) return -1;
+inline int CGamePlayer::file_card_into(Filing& filing, const GainRow& row, int tag, GainCard* list) {
+    Tallies adds;
+    __builtin_memcpy(&adds, row.adds, sizeof(adds));
+    filing.counted += adds;
+    const uint64_t free = filing.open & row.places;
+    if (free == 0) [[unlikely]] {
+        uncount(adds);
+        return -1;
+    }
+    const uint64_t bit = free & -free;
+    filing.open ^= bit;
+    const int place = __builtin_ctzll(free) - row.first;
     list[place] = {tag, row.value};
-    const unsigned bit = 1u << place;
-    gain_taken_[kind] |= bit;
-    tally_changes_ += 1;
-    tally_[kind] += 1;
-    tally_[row.tally] += row.amount;
     pi_by_value_[row.pi_row] |= bit;
+    return place;
+}
+
+inline int CGamePlayer::file_into(Filing& filing, const GainRow& row, int tag, GainCard* list) {
+    if (tag >= 0) [[likely]]
+        return file_card_into(filing, row, tag, list);
+    Tallies adds;
+    __builtin_memcpy(&adds, row.adds, sizeof(adds));
+    filing.counted += adds;
+    uncount(adds);
+    return file_no_card(filing, row, tag, list);
+}
+
+inline void CGamePlayer::finish_filing(const Filing& filing) {
+    gain_taken_ = ~filing.open;
+    tally_ += filing.counted & kTallied;
+    tally_changes_ += 1;
+}
+
+inline int CGamePlayer::insert_gain(const GainRow& row, int tag) {
+    Filing filing = start_filing();
+    const int place = file_into(filing, row, tag, gain_list(row.kind));
+    finish_filing(filing);
     return place;
 }

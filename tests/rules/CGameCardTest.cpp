@@ -171,3 +171,30 @@ TEST_F(CardTest, SetProgress) {
     EXPECT_EQ(deck->jokbo_info[1].state, 0);
     EXPECT_EQ(deck->jokbo_info[2].state, 0);
 }
+
+TEST_F(CardTest, SetCardsFiledTogetherAdvanceLikeOneAtATime) {
+    // A capture files its cards of a set in one advance: from every state a set can be in, the
+    // owner's and the other player's cards must leave what the same cards one by one leave.
+    const CGameCard::JokboInfo starts[] = {
+        {0, 0, 0, 0}, {1, 0, 1, 0}, {1, 0, 2, 1}, {1, 0, 2, 0}, {1, 1, 1, 0}, {-2, 0, 1, 0}, {2, 0, 3, 0},
+    };
+    for (const auto& start : starts) {
+        for (int player = 0; player < 2; ++player) {
+            for (int cards = 1; cards <= 3; ++cards) {
+                deck->jokbo_info[0] = start;
+                for (int i = 0; i < cards; ++i) deck->advance_jokbo(0, player, 1);
+                const CGameCard::JokboInfo single = deck->jokbo_info[0];
+                deck->jokbo_info[0] = start;
+                deck->advance_jokbo(0, player, cards);
+                const CGameCard::JokboInfo& batch = deck->jokbo_info[0];
+                const auto where = ::testing::Message() << "state " << start.state << " owner " << start.owner
+                                                        << " count " << start.count << ", player " << player
+                                                        << ", " << cards << " cards";
+                EXPECT_EQ(batch.state, single.state) << where;
+                EXPECT_EQ(batch.owner, single.owner) << where;
+                EXPECT_EQ(batch.count, single.count) << where;
+                EXPECT_EQ(batch.alert, single.alert) << where;
+            }
+        }
+    }
+}

@@ -84,6 +84,22 @@ TEST_F(PlayerTest, ScoreFollowsEveryChange) {
     EXPECT_EQ(player->count_pi, 0);
 }
 
+// A card its list has no room for is refused: it must not count towards the score either, or
+// every later score of the game would be off.
+TEST_F(PlayerTest, CardWithoutRoomCountsNowhere) {
+    rig({}, {}, {}, {});
+    CGamePlayer* player = gm->get_player(0);
+    capture(gm, 0, {0, 8, 28, 40, 44});
+    EXPECT_EQ(player->get_game_score(), 15);
+    EXPECT_EQ(gm->playerGainSetTag(0, tagOf(0), 0, KIND_KWANG), -1) << "five places, all taken";
+    EXPECT_EQ(player->get_game_score(), 15);
+    EXPECT_EQ(player->count_kwang, 5);
+    EXPECT_EQ(player->get_eff_gwang(), 15);
+    // The other lists still take their cards.
+    capture(gm, 0, {2, 3, 6, 7, 10, 11, 14, 15, 18, 19});
+    EXPECT_EQ(player->get_game_score(), 16);
+}
+
 TEST_F(PlayerTest, Multiplier) {
     struct Case {
         const char* name;
