@@ -206,13 +206,26 @@ CGameManager::DealCard CGameManager::set_card_back_to_player(int p, int place) {
 }
 
 void CGameManager::deal_cards() {
-    const int leader = turn & 1;
-    const int other = leader ^ 1;
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 4; ++i) set_card_back_to_badak(-1);
-        for (int i = 0; i < 5; ++i) set_card_back_to_player(other, -1);
-        for (int i = 0; i < 5; ++i) set_card_back_to_player(leader, -1);
+    // A new game deals from the top of a full stock onto an empty floor and into empty hands,
+    // so where each card goes is known without asking: two rounds of four cards to the next
+    // floor slots, five to the other player and five to the leader.
+    constexpr int kRounds = 2, kFloor = 4, kHand = 5, kRound = kFloor + 2 * kHand;
+    const int top = card->card_cursor;
+    if (top < kRounds * kRound - 1) {
+        NuriLog("rules: the stock holds %d cards, too few to deal", top + 1);
+        return;
     }
+    CGamePlayer& leader = players[turn & 1];
+    CGamePlayer& other = players[(turn & 1) ^ 1];
+    for (int round = 0; round < kRounds; ++round) {
+        const int first = top - round * kRound;
+        for (int i = 0; i < kFloor; ++i) card->set_tag_to_badak(first - i, round * kFloor + i);
+        for (int i = 0; i < kHand; ++i) {
+            other.cplayer_set_tag_to_own(first - kFloor - i, round * kHand + i);
+            leader.cplayer_set_tag_to_own(first - kFloor - kHand - i, round * kHand + i);
+        }
+    }
+    card->card_cursor = top - kRounds * kRound;
 }
 
 CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
