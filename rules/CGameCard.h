@@ -159,7 +159,8 @@ private:
     unsigned empty_mask_ = 0;
 
     // ---- what each slot holds: kept by every floor write through put(), rebuilt by
-    // index_floor() (from reindex() and init_game()) ----
+    // index_floor() (from reindex() and suffle_card()) and index_empty_floor() (from
+    // init_game()) ----
     // Places holding a card, a bit per place, and of those the bonus cards: counts, free
     // places and a slot's cards without a walk over its eight places, and whether the floor
     // is clean from twelve bytes.
@@ -167,6 +168,10 @@ private:
     unsigned char bonus_[BADAK_SLOTS] = {};
 
     void index_floor();
+    // index_floor() for a floor known to be empty: what a new game starts from.
+    void index_empty_floor();
+    // suffle_card() without the floor's index, which the caller redoes as it knows the floor.
+    void shuffle_deck();
     // The lowest slot of a mask of slots, -1 for none: a sentinel bit above the slots rather
     // than a branch on a random floor.
     static int lowestSlot(unsigned slots) {
