@@ -179,6 +179,21 @@ void CGameCard::shuffle_deck() {
     index_generation_ += 1;
 }
 
+void CGameCard::deal_to_empty_slots(int first, int top, int count) {
+    unsigned dealt = 0;
+    for (int i = 0; i < count; ++i) {
+        const int slot = first + i, tag = top - i;
+        const int code = get_month_code(tag);
+        badak[slot][0] = tag;
+        filled_[slot] = 1;
+        bonus_[slot] = code == MONTH_BONUS;
+        first_mask_[code] |= 1u << slot;
+        dealt |= 1u << slot;
+    }
+    first_mask_[MONTH_NONE] &= ~dealt;
+    empty_mask_ &= ~dealt;
+}
+
 int CGameCard::move_card_cursor() { return card_cursor--; }
 
 int CGameCard::get_next_card_index() const { return get_pic_by_tag(card_cursor); }

@@ -88,6 +88,9 @@ public:
         if (place >= 0) put(slot, place, tag);
         return place;
     }
+    // The deal's floor cards: tags top, top - 1, ... on place 0 of slots first .. first +
+    // count - 1, which are empty, as in a new game. Their indexes are set outright.
+    void deal_to_empty_slots(int first, int top, int count);
     int remove_tag_on_badak(int slot, int place) {
         const int tag = badak[slot][place];
         put(slot, place, -1);

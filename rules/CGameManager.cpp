@@ -219,7 +219,7 @@ void CGameManager::deal_cards() {
     CGamePlayer& other = players[(turn & 1) ^ 1];
     for (int round = 0; round < kRounds; ++round) {
         const int first = top - round * kRound;
-        for (int i = 0; i < kFloor; ++i) card->set_tag_to_badak(first - i, round * kFloor + i);
+        card->deal_to_empty_slots(round * kFloor, first, kFloor);
         for (int i = 0; i < kHand; ++i) {
             other.cplayer_set_tag_to_own(first - kFloor - i, round * kHand + i);
             leader.cplayer_set_tag_to_own(first - kFloor - kHand - i, round * kHand + i);
