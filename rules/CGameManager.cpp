@@ -269,10 +269,6 @@ void CGameManager::set_arrange_player_own(int p) {
     if (!player.arrange_by_one_move()) player.arrange_by_rank();
 }
 
-bool CGameManager::turn_check_president() const {
-    return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK;
-}
-
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor. Written out rather than looped over: the
     // loop's test would be predicted from the refresh before it, whose path is as random as

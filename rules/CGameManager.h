@@ -146,7 +146,7 @@ public:
     BadakBonus set_arrange_bonus_on_badak();
     int set_arrange_badak(BadakMove* moves, int capacity);
     void set_arrange_player_own(int p);
-    bool turn_check_president() const;
+    bool turn_check_president() const { return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK; }
     void game_play_turn_check();
 
     // ---- a play ----
@@ -173,7 +173,15 @@ public:
     int set_card_player_to_player(int to, int from, int owed);
 
     // ---- scoring, go and stop, settlement ----
-    int take_turn_event();
+    // Inline, like turn_check_president(): asked after every turn, and mostly there is none.
+    int take_turn_event() {
+        const int code = turn_event;
+        if (static_cast<unsigned>(code) < 14u && ((kPayingTurnEvents >> code) & 1u)) {
+            turn_event = -1;
+            return code;
+        }
+        return -1;
+    }
     int setTurnResultPopup(int p, int code);
     int game_play_result_go();
     void setPopResultGo(int answer);
@@ -202,6 +210,9 @@ public:
     int getAiLevel() const { return 0; }
 
 private:
+    // The turn events that pay out, a bit per event code: 0..4 and 12, 13.
+    static constexpr unsigned kPayingTurnEvents = 0x301Fu;
+
     CGameManager();
     void giveJunk(int to, int from, int owed);
     // One card's part of set_play_result when the two cards lie apart: which 0 the played
