@@ -96,10 +96,7 @@ bool CGameCard::floor_index_matches() const {
     return true;
 }
 
-CGameCard* CGameCard::GetInstance() {
-    static CGameCard instance;
-    return &instance;
-}
+CGameCard CGameCard::instance_;
 
 void CGameCard::init_game() {
     std::memset(badak, -1, sizeof(badak));

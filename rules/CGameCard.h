@@ -60,7 +60,8 @@ public:
     bool out_card_unit[12] = {};
     int shuffle_count = 0;
 
-    static CGameCard* GetInstance();
+    // Inline and without a guard: the hands ask for the deck at every refresh and sort.
+    static CGameCard* GetInstance() { return &instance_; }
 
     void init_game();
     void suffle_card();
@@ -151,6 +152,8 @@ public:
 
 private:
     CGameCard();
+    // The one deck, built before main() runs: nothing asks for it while statics are built.
+    static CGameCard instance_;
 
     // Row tag + 1 for tags -1 .. 1000; the last row stands for every other tag.
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
