@@ -239,14 +239,27 @@ CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
     return bonus;
 }
 
+namespace {
+
+// The later slots that begin with the same month as slot i, none when it begins with no month.
+unsigned laterOfMonth(const CGameCard& deck, int i) {
+    const int month = deck.get_month_code(deck.badak[i][0]);
+    return deck.get_month_slot_mask(month) & (~0u << (i + 1)) & -static_cast<unsigned>(month < 12);
+}
+
+}  // namespace
+
 int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
+    // The slots with a later one of their month, found without a branch on the random floor:
+    // most slots gather nothing.
+    unsigned gatherers = 0;
+    for (int i = 0; i < BADAK_SLOTS - 1; ++i) gatherers |= static_cast<unsigned>(laterOfMonth(*card, i) != 0) << i;
     int count = 0;
-    for (int i = 0; i < BADAK_SLOTS - 1; ++i) {
-        const int month = card->get_month_code(card->badak[i][0]);
-        if (month >= 12) continue;
-        // The later slots that begin with the same month; a card that found no room stays
-        // and gathers the ones after it when its own slot comes.
-        for (unsigned later = card->get_month_slot_mask(month) & (~0u << (i + 1)); later; later &= later - 1) {
+    for (; gatherers; gatherers &= gatherers - 1) {
+        const int i = __builtin_ctz(gatherers);
+        // Asked again: a slot gathered into an earlier one has nothing left to gather, and a
+        // card that found no room there stays and gathers the ones after it now.
+        for (unsigned later = laterOfMonth(*card, i); later; later &= later - 1) {
             const int j = __builtin_ctz(later);
             const int tag = card->badak[j][0];
             const int place = card->move_badak_card(i, j);

@@ -138,13 +138,15 @@ public:
     bool isFirstPlay();
 
     // ---- game start and deal ----
+    // Those kept out of line run once a game: inlined into a caller that plays whole games,
+    // they would take the room that the operations of every turn are inlined into.
     void loadGamePlay();
-    void init_start();
+    [[gnu::noinline]] void init_start();
     DealCard set_card_back_to_badak(int slot);
     DealCard set_card_back_to_player(int p, int place);
-    void deal_cards();
-    BadakBonus set_arrange_bonus_on_badak();
-    int set_arrange_badak(BadakMove* moves, int capacity);
+    [[gnu::noinline]] void deal_cards();
+    [[gnu::noinline]] BadakBonus set_arrange_bonus_on_badak();
+    [[gnu::noinline]] int set_arrange_badak(BadakMove* moves, int capacity);
     void set_arrange_player_own(int p);
     bool turn_check_president() const { return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK; }
     void game_play_turn_check();
