@@ -99,7 +99,8 @@ bool CGameCard::floor_index_matches() const {
 CGameCard CGameCard::instance_;
 
 void CGameCard::init_game() {
-    std::memset(badak, -1, sizeof(badak));
+    // Slot by slot, as stores of a known size: the library's memset branches on the size.
+    for (auto& slot : badak) std::memset(slot, -1, sizeof(slot));
     for (int& owner : badak_ppuk_owner) owner = -1;
     std::memset(jokbo_info, 0, sizeof(jokbo_info));
     card_cursor = CARD_COUNT - 1;

@@ -217,6 +217,7 @@ void CGameManager::deal_cards() {
     }
     CGamePlayer& leader = players[turn & 1];
     CGamePlayer& other = players[(turn & 1) ^ 1];
+#pragma GCC unroll 2
     for (int round = 0; round < kRounds; ++round) {
         const int first = top - round * kRound;
         card->deal_to_empty_slots(round * kFloor, first, kFloor);
