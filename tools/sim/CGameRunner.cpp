@@ -38,12 +38,13 @@ int takeBackPiles(unsigned& owned, const CGameCard& deck) {
     return taken;
 }
 
-// The row of a flip's result among the statistics it counts in: 0 none, then jjok, bbuk,
-// ddadak and the two jabbuks. By arithmetic, as the results are as random as the game.
-int flipResultRow(int result) {
-    const int row = pickIf(result >= RESULT_JABBUK_HAND, result - RESULT_JABBUK_HAND + 4, result - RESULT_NONE);
-    return static_cast<unsigned>(row) < 6u ? row : 0;
-}
+// The row of a flip's result among the statistics it counts in. The results (RESULT_NONE,
+// jjok, bbuk, ddadak and the two jabbuks: -1, 0, 1, 2, 100, 101) land on rows 0, 1, 2, 3, 5
+// and 6, by arithmetic, as the results are as random as the game.
+constexpr int kFlipResultRows = 8;
+int flipResultRow(int result) { return (result - RESULT_NONE) & (kFlipResultRows - 1); }
+static_assert(((RESULT_JABBUK_HAND - RESULT_NONE) & (kFlipResultRows - 1)) == 5 &&
+              ((RESULT_JABBUK_BACK - RESULT_NONE) & (kFlipResultRows - 1)) == 6);
 
 }  // namespace
 
@@ -176,10 +177,12 @@ CGameRunner::End CGameRunner::playGame() {
     gm->set_arrange_badak(nullptr, 0);
     if (!audit("floor merge", true)) return END_BROKEN;
 
-    // Where each row of flipResultRow() is counted; row 0 counts nowhere.
+    // Where each row of flipResultRow() is counted; the rows of no result count nowhere.
     int64_t uncounted = 0;
-    int64_t* const resultStats[6] = {&uncounted,     &stats_.jjoks,   &stats_.bbuks,
-                                     &stats_.ddadaks, &stats_.jabbuks, &stats_.jabbuks};
+    int64_t* const resultStats[kFlipResultRows] = {
+        &uncounted, &stats_.jjoks,   &stats_.bbuks,   &stats_.ddadaks,
+        &uncounted, &stats_.jabbuks, &stats_.jabbuks, &uncounted,
+    };
     piles_ = 0;
 
     for (int step = 0; step < 200; ++step) {
