@@ -184,9 +184,11 @@ public:
         }
         return -1;
     }
-    int setTurnResultPopup(int p, int code);
+    // The event money and the go answer are out of line, as the game start is: at most a few
+    // times a game, they are not worth the room inlined into the turn.
+    [[gnu::noinline]] int setTurnResultPopup(int p, int code);
     int game_play_result_go();
-    void setPopResultGo(int answer);
+    [[gnu::noinline]] void setPopResultGo(int answer);
     void setPopResultPresident(int answer);
     void setWin(int kind);
     bool game_play_turn_end();
