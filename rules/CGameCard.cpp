@@ -52,18 +52,23 @@ SlotBits slotBits(const CGameCard& deck, int slot) {
 
 }  // namespace
 
-void CGameCard::index_floor() {
+void CGameCard::index_empty_floor() {
     for (unsigned& mask : first_mask_) mask = 0;
-    // Every game reindexes its new deck over an empty floor: that needs no walk over the places.
+    first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
+    std::memset(filled_, 0, sizeof(filled_));
+    std::memset(bonus_, 0, sizeof(bonus_));
+}
+
+void CGameCard::index_floor() {
+    // A deck shuffled or reindexed over an empty floor needs no walk over the places.
     int every = -1;
     for (const int* place = &badak[0][0]; place != &badak[0][0] + BADAK_SLOTS * BADAK_PLACES; ++place)
         every &= *place;
     if (every == -1) {
-        first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
-        std::memset(filled_, 0, sizeof(filled_));
-        std::memset(bonus_, 0, sizeof(bonus_));
+        index_empty_floor();
         return;
     }
+    for (unsigned& mask : first_mask_) mask = 0;
     empty_mask_ = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         const int tag = badak[slot][0];
@@ -91,18 +96,17 @@ bool CGameCard::floor_index_matches() const {
     return true;
 }
 
-CGameCard* CGameCard::GetInstance() {
-    static CGameCard instance;
-    return &instance;
-}
+CGameCard CGameCard::instance_;
 
 void CGameCard::init_game() {
-    std::memset(badak, -1, sizeof(badak));
+    // Slot by slot, as stores of a known size: the library's memset branches on the size.
+    for (auto& slot : badak) std::memset(slot, -1, sizeof(slot));
     for (int& owner : badak_ppuk_owner) owner = -1;
     std::memset(jokbo_info, 0, sizeof(jokbo_info));
     card_cursor = CARD_COUNT - 1;
     for (bool& out : out_card_unit) out = false;
-    suffle_card();
+    shuffle_deck();
+    index_empty_floor();
 }
 
 namespace {
@@ -137,6 +141,12 @@ uint32_t remainderBy(uint32_t a, const Divisor& d) {
 }  // namespace
 
 void CGameCard::suffle_card() {
+    shuffle_deck();
+    // The month codes are new: the floor's slots by month are worked out from them again.
+    index_floor();
+}
+
+void CGameCard::shuffle_deck() {
     Random::setSeed(Clock::Now() + shuffle_count);
     shuffle_count += 1;
     // Each draw takes one of the pics still left; the last of those fills its place.
@@ -147,9 +157,7 @@ void CGameCard::suffle_card() {
     for (int i = 0; i < CARD_COUNT; ++i) {
         const uint32_t draw = static_cast<uint32_t>(Random::next());
         const int j = static_cast<int>(remainderBy(draw, draw_divisors.d[i]));
-        const int pic = live[j];
-        card_pic[i] = pic;
-        month_code_[i + 1] = static_cast<signed char>(pic >> 2);
+        card_pic[i] = live[j];
         live[j] = live[CARD_COUNT - 1 - i];
     }
     // Position 0 is the last card of the stock; a bonus card there would leave the last flip
@@ -158,15 +166,30 @@ void CGameCard::suffle_card() {
         for (int i = 1; i < CARD_COUNT; ++i) {
             if (card_pic[i] < 48) {
                 std::swap(card_pic[0], card_pic[i]);
-                std::swap(month_code_[1], month_code_[i + 1]);
                 break;
             }
         }
     }
-    // The month codes are new: what was worked out from the old ones, the floor's slots by
-    // month among it, is redone.
+    // After the draws rather than with them: the codes are bytes, whose stores the compiler
+    // must assume reach the random seed, and in one pass they go a vector at a time.
+    for (int tag = 0; tag < CARD_COUNT; ++tag) month_code_[tag + 1] = static_cast<signed char>(card_pic[tag] >> 2);
+    // What was worked out from the old codes is redone.
     index_generation_ += 1;
-    index_floor();
+}
+
+void CGameCard::deal_to_empty_slots(int first, int top, int count) {
+    unsigned dealt = 0;
+    for (int i = 0; i < count; ++i) {
+        const int slot = first + i, tag = top - i;
+        const int code = get_month_code(tag);
+        badak[slot][0] = tag;
+        filled_[slot] = 1;
+        bonus_[slot] = code == MONTH_BONUS;
+        first_mask_[code] |= 1u << slot;
+        dealt |= 1u << slot;
+    }
+    first_mask_[MONTH_NONE] &= ~dealt;
+    empty_mask_ &= ~dealt;
 }
 
 int CGameCard::move_card_cursor() { return card_cursor--; }

@@ -60,7 +60,8 @@ public:
     bool out_card_unit[12] = {};
     int shuffle_count = 0;
 
-    static CGameCard* GetInstance();
+    // Inline and without a guard: the hands ask for the deck at every refresh and sort.
+    static CGameCard* GetInstance() { return &instance_; }
 
     void init_game();
     void suffle_card();
@@ -88,6 +89,9 @@ public:
         if (place >= 0) put(slot, place, tag);
         return place;
     }
+    // The deal's floor cards: tags top, top - 1, ... on place 0 of slots first .. first +
+    // count - 1, which are empty, as in a new game. Their indexes are set outright.
+    void deal_to_empty_slots(int first, int top, int count);
     int remove_tag_on_badak(int slot, int place) {
         const int tag = badak[slot][place];
         put(slot, place, -1);
@@ -149,6 +153,8 @@ public:
 
 private:
     CGameCard();
+    // The one deck, built before main() runs: nothing asks for it while statics are built.
+    static CGameCard instance_;
 
     // Row tag + 1 for tags -1 .. 1000; the last row stands for every other tag.
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
@@ -160,7 +166,8 @@ private:
     unsigned empty_mask_ = 0;
 
     // ---- what each slot holds: kept by every floor write through put(), rebuilt by
-    // index_floor() (from reindex() and init_game()) ----
+    // index_floor() (from reindex() and suffle_card()) and index_empty_floor() (from
+    // init_game()) ----
     // Places holding a card, a bit per place, and of those the bonus cards: counts, free
     // places and a slot's cards without a walk over its eight places, and whether the floor
     // is clean from twelve bytes.
@@ -168,6 +175,10 @@ private:
     unsigned char bonus_[BADAK_SLOTS] = {};
 
     void index_floor();
+    // index_floor() for a floor known to be empty: what a new game starts from.
+    void index_empty_floor();
+    // suffle_card() without the floor's index, which the caller redoes as it knows the floor.
+    void shuffle_deck();
     // The lowest slot of a mask of slots, -1 for none: a sentinel bit above the slots rather
     // than a branch on a random floor.
     static int lowestSlot(unsigned slots) {

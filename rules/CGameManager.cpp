@@ -238,13 +238,27 @@ CGameManager::DealCard CGameManager::set_card_back_to_player(int p, int place) {
 }
 
 void CGameManager::deal_cards() {
-    const int leader = turn & 1;
-    const int other = leader ^ 1;
-    for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < 4; ++i) set_card_back_to_badak(-1);
-        for (int i = 0; i < 5; ++i) set_card_back_to_player(other, -1);
-        for (int i = 0; i < 5; ++i) set_card_back_to_player(leader, -1);
+    // A new game deals from the top of a full stock onto an empty floor and into empty hands,
+    // so where each card goes is known without asking: two rounds of four cards to the next
+    // floor slots, five to the other player and five to the leader.
+    constexpr int kRounds = 2, kFloor = 4, kHand = 5, kRound = kFloor + 2 * kHand;
+    const int top = card->card_cursor;
+    if (top < kRounds * kRound - 1) {
+        NuriLog("rules: the stock holds %d cards, too few to deal", top + 1);
+        return;
     }
+    CGamePlayer& leader = players[turn & 1];
+    CGamePlayer& other = players[(turn & 1) ^ 1];
+#pragma GCC unroll 2
+    for (int round = 0; round < kRounds; ++round) {
+        const int first = top - round * kRound;
+        card->deal_to_empty_slots(round * kFloor, first, kFloor);
+        for (int i = 0; i < kHand; ++i) {
+            other.cplayer_set_tag_to_own(first - kFloor - i, round * kHand + i);
+            leader.cplayer_set_tag_to_own(first - kFloor - kHand - i, round * kHand + i);
+        }
+    }
+    card->card_cursor = top - kRounds * kRound;
 }
 
 CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
@@ -258,14 +272,27 @@ CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
     return bonus;
 }
 
+namespace {
+
+// The later slots that begin with the same month as slot i, none when it begins with no month.
+unsigned laterOfMonth(const CGameCard& deck, int i) {
+    const int month = deck.get_month_code(deck.badak[i][0]);
+    return deck.get_month_slot_mask(month) & (~0u << (i + 1)) & -static_cast<unsigned>(month < 12);
+}
+
+}  // namespace
+
 int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
+    // The slots with a later one of their month, found without a branch on the random floor:
+    // most slots gather nothing.
+    unsigned gatherers = 0;
+    for (int i = 0; i < BADAK_SLOTS - 1; ++i) gatherers |= static_cast<unsigned>(laterOfMonth(*card, i) != 0) << i;
     int count = 0;
-    for (int i = 0; i < BADAK_SLOTS - 1; ++i) {
-        const int month = card->get_month_code(card->badak[i][0]);
-        if (month >= 12) continue;
-        // The later slots that begin with the same month; a card that found no room stays
-        // and gathers the ones after it when its own slot comes.
-        for (unsigned later = card->get_month_slot_mask(month) & (~0u << (i + 1)); later; later &= later - 1) {
+    for (; gatherers; gatherers &= gatherers - 1) {
+        const int i = __builtin_ctz(gatherers);
+        // Asked again: a slot gathered into an earlier one has nothing left to gather, and a
+        // card that found no room there stays and gathers the ones after it now.
+        for (unsigned later = laterOfMonth(*card, i); later; later &= later - 1) {
             const int j = __builtin_ctz(later);
             const int tag = card->badak[j][0];
             const int place = card->move_badak_card(i, j);
@@ -286,10 +313,6 @@ void CGameManager::set_arrange_player_own(int p) {
     // Between two sorts the hand mostly loses one card, or a bonus card gives way to the card
     // drawn for it.
     if (!player.arrange_by_one_move()) player.arrange_by_rank();
-}
-
-bool CGameManager::turn_check_president() const {
-    return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK;
 }
 
 void CGameManager::game_play_turn_check() {

@@ -138,15 +138,17 @@ public:
     bool isFirstPlay();
 
     // ---- game start and deal ----
+    // Those kept out of line run once a game: inlined into a caller that plays whole games,
+    // they would take the room that the operations of every turn are inlined into.
     void loadGamePlay();
-    void init_start();
+    [[gnu::noinline]] void init_start();
     DealCard set_card_back_to_badak(int slot);
     DealCard set_card_back_to_player(int p, int place);
-    void deal_cards();
-    BadakBonus set_arrange_bonus_on_badak();
-    int set_arrange_badak(BadakMove* moves, int capacity);
+    [[gnu::noinline]] void deal_cards();
+    [[gnu::noinline]] BadakBonus set_arrange_bonus_on_badak();
+    [[gnu::noinline]] int set_arrange_badak(BadakMove* moves, int capacity);
     void set_arrange_player_own(int p);
-    bool turn_check_president() const;
+    bool turn_check_president() const { return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK; }
     void game_play_turn_check();
 
     // ---- a play ----
@@ -173,10 +175,20 @@ public:
     int set_card_player_to_player(int to, int from, int owed);
 
     // ---- scoring, go and stop, settlement ----
-    int take_turn_event();
-    int setTurnResultPopup(int p, int code);
+    // Inline, like turn_check_president(): asked after every turn, and mostly there is none.
+    int take_turn_event() {
+        const int code = turn_event;
+        if (static_cast<unsigned>(code) < 14u && ((kPayingTurnEvents >> code) & 1u)) {
+            turn_event = -1;
+            return code;
+        }
+        return -1;
+    }
+    // The event money and the go answer are out of line, as the game start is: at most a few
+    // times a game, they are not worth the room inlined into the turn.
+    [[gnu::noinline]] int setTurnResultPopup(int p, int code);
     int game_play_result_go();
-    void setPopResultGo(int answer);
+    [[gnu::noinline]] void setPopResultGo(int answer);
     void setPopResultPresident(int answer);
     void setWin(int kind);
     bool game_play_turn_end();
@@ -202,6 +214,9 @@ public:
     int getAiLevel() const { return 0; }
 
 private:
+    // The turn events that pay out, a bit per event code: 0..4 and 12, 13.
+    static constexpr unsigned kPayingTurnEvents = 0x301Fu;
+
     CGameManager();
     void giveJunk(int to, int from, int owed);
     // One card's part of set_play_result when the two cards lie apart: which 0 the played

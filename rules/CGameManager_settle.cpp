@@ -6,18 +6,6 @@
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
 
-// The turn events that pay out, a bit per event code: 0..4 and 12, 13.
-static constexpr unsigned paying_turn_events = 0x301Fu;
-
-int CGameManager::take_turn_event() {
-    const int code = turn_event;
-    if (static_cast<unsigned>(code) < 14u && ((paying_turn_events >> code) & 1u)) {
-        turn_event = -1;
-        return code;
-    }
-    return -1;
-}
-
 int CGameManager::setTurnResultPopup(int p, int code) {
     const int amount = getResultEventMoney(code);
     pop_reset();
@@ -113,7 +101,7 @@ void CGameManager::record_win_score(int p) {
     p &= 1;
     const CGamePlayer& w = players[p];
     const CGamePlayer& o = players[p ^ 1];
-    clearScoreInfo(this);
+    // Every field of the score information is written below: none is cleared first.
     winner = p;
     win_score_kwang = w.score_kwang;
     win_score_ten = w.score_ten;

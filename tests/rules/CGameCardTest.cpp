@@ -59,6 +59,9 @@ TEST_F(CardTest, DealPositionsFollowTheLeader) {
             EXPECT_EQ(gm->playerOwnGetTag(leader, i + 5), 27 - i);
         }
         EXPECT_EQ(deck->get_card_cursor(), 22);
+        // The floor's indexes agree with the dealt cards.
+        EXPECT_TRUE(deck->floor_index_matches());
+        EXPECT_EQ(deck->get_empty_badak(), 8);
         EXPECT_EQ(gm->playerOwnCountCard(0), 10);
         EXPECT_EQ(gm->playerOwnCountCard(1), 10);
     }

@@ -225,6 +225,22 @@ TEST_F(TurnTest, FloorAfterTheDeal) {
     EXPECT_EQ(gm->pop_args[0], 0);
 }
 
+TEST_F(TurnTest, FloorMergeWithoutRoom) {
+    // January's first slot has no free place among 1..3, so the second January stays and
+    // gathers the third into its own slot.
+    rig({}, {}, {{0, 48, 49, 50}, {1}, {4}, {2}}, {});
+    CGameManager::BadakMove moves[8];
+    ASSERT_EQ(gm->set_arrange_badak(moves, 8), 1);
+    EXPECT_EQ(moves[0].tag, tagOf(2));
+    EXPECT_EQ(moves[0].to_slot, 1);
+    EXPECT_EQ(moves[0].place, 1);
+    EXPECT_EQ(deck->get_count_badak_pos_card(0), 4);
+    EXPECT_EQ(deck->get_tag_on_badak(1, 1), tagOf(2));
+    EXPECT_EQ(deck->get_count_badak_pos_card(2), 1);
+    EXPECT_EQ(deck->get_count_badak_pos_card(3), 0);
+    EXPECT_TRUE(deck->floor_index_matches());
+}
+
 TEST_F(TurnTest, DamagedCardIsNeverFiled) {
     rig({0}, {}, {{4}}, {8});
     const int tag = tagOf(8);

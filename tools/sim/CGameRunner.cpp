@@ -1,7 +1,6 @@
 #include "tools/sim/CGameRunner.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "app/AppManager.h"
 #include "app/Clock.h"
@@ -18,28 +17,34 @@ constexpr uint64_t channel_minimum[13] = {
 
 bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRESIDENT_BADAK; }
 
-// The slots whose bbuk pile has an owner (owners are -1 for none), a bit each. Most flips find
-// no pile at all, and the sign bits of all slots at once say so.
+// The slots whose bbuk pile has an owner (owners are -1 for none), a bit each.
 unsigned ownedPiles(const CGameCard& deck) {
-    uint64_t pairs[BADAK_SLOTS / 2];
-    static_assert(sizeof(pairs) == sizeof(deck.badak_ppuk_owner));
-    std::memcpy(pairs, deck.badak_ppuk_owner, sizeof(pairs));
-    uint64_t all = ~0ULL;
-    for (uint64_t pair : pairs) all &= pair;
-    // Bits 31 and 63 of a pair are the sign bits of its two owners.
-    if ((all & (all >> 32)) & 0x80000000u) return 0;
     unsigned owned = 0;
     for (int s = 0; s < BADAK_SLOTS; ++s)
         owned |= static_cast<unsigned>(deck.badak_ppuk_owner[s] >= 0) << s;
     return owned;
 }
 
-// How many of the piles that had an owner have none now.
-int pilesTaken(unsigned owned, const CGameCard& deck) {
+// How many of the piles that had an owner have none now; those leave `owned`.
+int takeBackPiles(unsigned& owned, const CGameCard& deck) {
     int taken = 0;
-    for (; owned; owned &= owned - 1) taken += deck.badak_ppuk_owner[__builtin_ctz(owned)] < 0;
+    for (unsigned rest = owned; rest; rest &= rest - 1) {
+        const int slot = __builtin_ctz(rest);
+        if (deck.badak_ppuk_owner[slot] < 0) {
+            owned &= ~(1u << slot);
+            taken += 1;
+        }
+    }
     return taken;
 }
+
+// The row of a flip's result among the statistics it counts in. The results (RESULT_NONE,
+// jjok, bbuk, ddadak and the two jabbuks: -1, 0, 1, 2, 100, 101) land on rows 0, 1, 2, 3, 5
+// and 6, by arithmetic, as the results are as random as the game.
+constexpr int kFlipResultRows = 8;
+int flipResultRow(int result) { return (result - RESULT_NONE) & (kFlipResultRows - 1); }
+static_assert(((RESULT_JABBUK_HAND - RESULT_NONE) & (kFlipResultRows - 1)) == 5 &&
+              ((RESULT_JABBUK_BACK - RESULT_NONE) & (kFlipResultRows - 1)) == 6);
 
 }  // namespace
 
@@ -172,8 +177,16 @@ CGameRunner::End CGameRunner::playGame() {
     gm->set_arrange_badak(nullptr, 0);
     if (!audit("floor merge", true)) return END_BROKEN;
 
+    // Where each row of flipResultRow() is counted; the rows of no result count nowhere.
+    int64_t uncounted = 0;
+    int64_t* const resultStats[kFlipResultRows] = {
+        &uncounted, &stats_.jjoks,   &stats_.bbuks,   &stats_.ddadaks,
+        &uncounted, &stats_.jabbuks, &stats_.jabbuks, &uncounted,
+    };
+    piles_ = 0;
+
     for (int step = 0; step < 200; ++step) {
-        if (Clock::IsPinned()) Clock::Advance(1.0);
+        Clock::Advance(1.0);
         const int t = gm->turn;
         gm->game_play_turn_check();
         observe("turn check", gm->pop_kind);
@@ -217,22 +230,15 @@ CGameRunner::End CGameRunner::playGame() {
             gm->setPopResultShake();
         }
         const int played = gm->play_card(place);
-        if (gm->is_bomb) stats_.bombs += 1;
+        stats_.bombs += gm->is_bomb;
         if (!audit("play card", false, played)) return END_BROKEN;
 
-        const unsigned piles = ownedPiles(*deck);
         const int cursorBefore = deck->card_cursor;
         const int result = gm->game_play_card_back();
         stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        if (piles) stats_.ppuk_taken += pilesTaken(piles, *deck);
-        switch (result) {
-            case RESULT_JJOK: stats_.jjoks += 1; break;
-            case RESULT_BBUK: stats_.bbuks += 1; break;
-            case RESULT_DDADAK: stats_.ddadaks += 1; break;
-            case RESULT_JABBUK_HAND:
-            case RESULT_JABBUK_BACK: stats_.jabbuks += 1; break;
-            default: break;
-        }
+        if (piles_) stats_.ppuk_taken += takeBackPiles(piles_, *deck);
+        if (result == RESULT_BBUK) piles_ = ownedPiles(*deck);
+        *resultStats[flipResultRow(result)] += 1;
         if (!audit("flip", false, result)) return END_BROKEN;
         gm->set_bbuk_result(result);
         observe("bbuk", gm->turn_event);
@@ -254,7 +260,7 @@ CGameRunner::End CGameRunner::playGame() {
         }
 
         const int sound = gm->game_play_card_get();
-        if (gm->clean_flag) stats_.ssakssl += 1;
+        stats_.ssakssl += gm->clean_flag != 0;
         if (!audit("capture", true, sound)) return END_BROKEN;
 
         for (int code; (code = gm->take_turn_event()) >= 0;) {

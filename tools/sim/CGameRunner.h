@@ -71,6 +71,10 @@ private:
     Options options_;
     // Whether a step is observed or audited at all: the one test a step makes without either.
     bool checking_;
+    // The slots whose bbuk pile may have an owner, a bit each: a pile gets one only from a flip
+    // that returns a bbuk, so the piles taken back are counted without a look at every slot
+    // after every flip. Cleared at every game, whose shuffle clears the owners.
+    unsigned piles_ = 0;
     Stats stats_;
     uint64_t policy_;
     uint64_t total_money_ = 0;
