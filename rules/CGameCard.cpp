@@ -59,16 +59,13 @@ void CGameCard::index_floor() {
     for (const int* place = &badak[0][0]; place != &badak[0][0] + BADAK_SLOTS * BADAK_PLACES; ++place)
         every &= *place;
     if (every == -1) {
-        first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
+        first_mask_[MONTH_NONE] = (1u << BADAK_SLOTS) - 1;
         std::memset(filled_, 0, sizeof(filled_));
         std::memset(bonus_, 0, sizeof(bonus_));
         return;
     }
-    empty_mask_ = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        const int tag = badak[slot][0];
-        first_mask_[get_month_code(tag)] |= 1u << slot;
-        if (tag < 0) empty_mask_ |= 1u << slot;
+        first_mask_[get_month_code(badak[slot][0])] |= 1u << slot;
         const SlotBits bits = slotBits(*this, slot);
         filled_[slot] = static_cast<unsigned char>(bits.filled);
         bonus_[slot] = static_cast<unsigned char>(bits.bonus);
@@ -85,7 +82,7 @@ bool CGameCard::floor_index_matches() const {
         const SlotBits bits = slotBits(*this, slot);
         if (bits.filled != filled_[slot] || bits.bonus != bonus_[slot]) return false;
     }
-    if (empty != empty_mask_) return false;
+    if (empty != empty_slots()) return false;
     for (int code = 0; code < 16; ++code)
         if (rows[code] != first_mask_[code]) return false;
     return true;
@@ -261,7 +258,7 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
                               : ~0u;
     // Both by masks rather than branches, which the random floor would mispredict.
     const unsigned match = first_mask_[month] & open;
-    const unsigned empty = empty_mask_ & open & -static_cast<unsigned>(allowEmpty && match == 0);
+    const unsigned empty = empty_slots() & open & -static_cast<unsigned>(allowEmpty && match == 0);
     return lowestSlot(match | empty);
 }
 

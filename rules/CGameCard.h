@@ -75,7 +75,7 @@ public:
 
     int get_tag_on_badak(int slot, int place) const { return badak[slot][place]; }
     int get_pic_on_badak(int slot, int place) const { return get_pic_by_tag(badak[slot][place]); }
-    int get_empty_badak() const { return lowestSlot(empty_mask_); }
+    int get_empty_badak() const { return lowestSlot(empty_slots()); }
     int get_empty_badak_array(int slot) const;
     int set_tag_to_badak(int tag, int slot) {
         if (slot < 0) {
@@ -95,6 +95,30 @@ public:
     }
     int get_count_badak_pos_card(int slot) const;
     int get_count_badak_pos_card_except_bonus(int slot) const;
+    // Whether a slot (0..11) is empty or holds a single card in place 0, no bonus card: there
+    // a lone month card is laid or takes that card, by the count alone, which meet_slot()
+    // settles without a branch on it.
+    bool holds_at_most_one(int slot) const { return (filled_[slot] | bonus_[slot] << 1) <= 1; }
+    // A lone month card meets a slot that holds_at_most_one(): the card there, if any, leaves
+    // the floor and its tag is returned; else the card is laid in place 0 and -1 returned.
+    // Only place 0 and the slot's rows by month change: the slot held no bonus card and
+    // holds none after.
+    int meet_slot(int slot, int tag) {
+        const int floorTag = badak[slot][0];
+        const bool take = floorTag >= 0;
+        const int laid = pickIf(take, -1, tag);
+        const unsigned bit = 1u << slot;
+        first_mask_[get_month_code(floorTag)] &= ~bit;
+        first_mask_[get_month_code(laid)] |= bit;
+        filled_[slot] = static_cast<unsigned char>(!take);
+        badak[slot][0] = laid;
+        return floorTag;
+    }
+    // Whether a tag is the September cup, without a branch on whether it names a card at all.
+    bool is_cup(int tag) const {
+        const bool known = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        return known & (card_pic[pickIf(known, tag, 0)] == PIC_CUP);
+    }
     bool isClean() const;
     int get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const;
     // The slot whose place 0 holds each month (-1 none): one scan of the floor, so that a
@@ -110,7 +134,7 @@ public:
     void set_arrange_badak_blank() {
         // Only a slot with its first place empty and its second taken closes up (a capture that
         // left one of two), and which those are is known without a look at the floor.
-        const unsigned open = empty_mask_ & slots_holding(1);
+        const unsigned open = empty_slots() & slots_holding(1);
         if (open) close_up(open);
     }
 
@@ -153,10 +177,10 @@ private:
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
     signed char month_code_[kCodeRows];
     unsigned index_generation_ = 0;
-    // Slots by the month code of their place 0, a bit per slot (one row holds each slot), and
-    // the slots whose place 0 is empty: the flip's destination without a walk over the floor.
+    // Slots by the month code of their place 0, a bit per slot (one row holds each slot): the
+    // flip's destination without a walk over the floor. Row MONTH_NONE holds the empty slots.
     unsigned first_mask_[16] = {};
-    unsigned empty_mask_ = 0;
+    unsigned empty_slots() const { return first_mask_[MONTH_NONE]; }
 
     // ---- what each slot holds: kept by every floor write through put(), rebuilt by
     // index_floor() (from reindex() and init_game()) ----
@@ -206,7 +230,6 @@ private:
         const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
         first_mask_[get_month_code(badak[slot][0])] &= ~first;
         first_mask_[code] |= first;
-        empty_mask_ = (empty_mask_ & ~first) | (first & -static_cast<unsigned>(tag < 0));
         badak[slot][place] = tag;
     }
 };

@@ -208,6 +208,16 @@ private:
     // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
+    // The card that alone meets the floor for one side of set_play_result (which 0 the
+    // played card, 1 the flip), -1 when the played side brings more than one card or none.
+    template <int which>
+    int lone_card() const;
+    // A lone month card meeting a slot that holds at most one card: laid there, or taken with
+    // that card into get_list[which], without a branch on which. False, with nothing done, when
+    // the slot, the card or a nearly full list needs the general resolution.
+    bool meet_lone_card(int which, int tag, int slot);
+    // The first free entry of get_list[which]: get_free_ unless the captures emptied the list.
+    int list_free(int which) const;
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
     // Inline, like the two below: its callers mostly hand it one or two cards.
     void addToList(int which, const int* tags, int count);

@@ -45,12 +45,17 @@ unsigned takeCaptured(int (&lists)[2][8], int (&entries)[16]) {
 
 }  // namespace
 
-inline void CGameManager::addToList(int which, const int* tags, int count) {
-    int (&list)[8] = get_list[which];
-    int free = get_free_[which];
+inline int CGameManager::list_free(int which) const {
+    const int (&list)[8] = get_list[which];
+    const int free = get_free_[which];
     // A list fills from its start and empties all at once, so every entry after the first
     // free one is free as well; the captures empty it in place, and then it is looked for again.
-    if (free > 0 && list[free - 1] == -1) free = firstFreeEntry(list);
+    return free > 0 && list[free - 1] == -1 ? firstFreeEntry(list) : free;
+}
+
+inline void CGameManager::addToList(int which, const int* tags, int count) {
+    int (&list)[8] = get_list[which];
+    const int free = list_free(which);
     const int fits = count < 8 - free ? count : 8 - free;
     int cup = cup_entry_[which];
     for (int i = 0; i < fits; ++i) {
@@ -265,9 +270,41 @@ inline void CGameManager::take_result(int which, int slot, int place) {
     addToList(which, taken, count);
 }
 
+template <>
+inline int CGameManager::lone_card<0>() const {
+    return pickIf(played_entries_ == 1, play_cards[0].tag, -1);
+}
+
+template <>
+inline int CGameManager::lone_card<1>() const {
+    return back_tag;
+}
+
+inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
+    const int free = list_free(which);
+    const int month = card->get_month_code(tag);
+    // One branch for all three: each holds in nearly every turn.
+    if ((free > 6) | (month >= 12) | !card->holds_at_most_one(slot)) return false;
+    int (&list)[8] = get_list[which];
+    const int floorTag = card->meet_slot(slot, tag);
+    const bool take = floorTag >= 0;
+    // Laid, the card leaves the two entries free as they were.
+    list[free] = pickIf(take, tag, -1);
+    list[free + 1] = floorTag;
+    get_free_[which] = free + 2 * take;
+    // A card takes one of its own month, and only September holds the cup: a branch that is
+    // seldom taken.
+    if (take & (month == PIC_CUP / 4)) [[unlikely]]
+        cup_entry_[which] = pickIf(card->is_cup(tag), free, pickIf(card->is_cup(floorTag), free + 1, cup_entry_[which]));
+    return true;
+}
+
 template <int which>
 int CGameManager::resolve_on_slot(int slot, bool isLast) {
     if (slot < 0) return RESULT_NONE;
+    // An empty slot or a single card there, as most cards meet the floor: the count that
+    // decides between laying and taking is as random as the game, so no branch asks it.
+    if (slot < BADAK_SLOTS && meet_lone_card(which, lone_card<which>(), slot)) return RESULT_NONE;
     const int n = card->get_count_badak_pos_card_except_bonus(slot);
     if (n == 0) {
         lay_result(which, slot, false);
