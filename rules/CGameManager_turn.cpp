@@ -152,15 +152,12 @@ int CGameManager::play_card(int place) {
 void CGameManager::processPlayCard(int place) {
     const CGamePlayer& player = players[turn];
     const CGamePlayer::OwnCard& own = player.own[place];
-    const bool dummy = isDummyTag(own.tag) || own.tag >= CARD_COUNT;
-    const int slot = dummy ? -1 : own.match_slot;
-    if (slot < 0) {
-        play_slot = card->get_empty_badak();
-        play_slot_count = 0;
-    } else {
-        play_slot = slot;
-        play_slot_count = card->get_empty_badak_array(slot);
-    }
+    // A dummy meets no floor card: it goes to an empty slot, as a card without a match does.
+    // Whether a card has a match is as random as the deal, so both are worked out.
+    const int slot = pickIf(own.tag < CARD_COUNT, own.match_slot, -1);
+    const bool matched = slot >= 0;
+    play_slot = pickIf(matched, slot, card->get_empty_badak());
+    play_slot_count = pickIf(matched, card->get_empty_badak_array(play_slot), 0);
     play_cards[0] = {own.tag, place};
     played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
     if (own.play_kind == 1 && slot >= 0) {
@@ -300,11 +297,16 @@ inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
 }
 
 template <int which>
-int CGameManager::resolve_on_slot(int slot, bool isLast) {
+inline int CGameManager::resolve_on_slot(int slot, bool isLast) {
     if (slot < 0) return RESULT_NONE;
     // An empty slot or a single card there, as most cards meet the floor: the count that
     // decides between laying and taking is as random as the game, so no branch asks it.
     if (slot < BADAK_SLOTS && meet_lone_card(which, lone_card<which>(), slot)) return RESULT_NONE;
+    return resolve_by_count<which>(slot, isLast);
+}
+
+template <int which>
+int CGameManager::resolve_by_count(int slot, bool isLast) {
     const int n = card->get_count_badak_pos_card_except_bonus(slot);
     if (n == 0) {
         lay_result(which, slot, false);
@@ -328,34 +330,35 @@ int CGameManager::resolve_on_slot(int slot, bool isLast) {
     return RESULT_NONE;
 }
 
-int CGameManager::set_play_result(bool isLast) {
-    if (play_slot >= 0 && play_slot == back_slot) {
-        const int slot = play_slot;
-        const int n = card->get_count_badak_pos_card_except_bonus(slot);
-        if (n == 1 && !isLast) {
-            lay_result(0, slot, true);
-            lay_result(1, slot, true);
-            card->badak_ppuk_owner[slot] = turn;
-            return RESULT_BBUK;
-        }
-        if (n == 1) {
-            take_result(0, slot, -1);
-            lay_result(1, slot, true);
-            return RESULT_NONE;
-        }
-        take_result(1, -1, -1);
-        take_result(0, n > 0 ? slot : -1, -1);
-        if (isLast || n > 2) return RESULT_NONE;
-        steal_count += 1;
-        event_flag = true;
-        return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
+int CGameManager::resolve_together(bool isLast) {
+    const int slot = play_slot;
+    const int n = card->get_count_badak_pos_card_except_bonus(slot);
+    if (n == 1 && !isLast) {
+        lay_result(0, slot, true);
+        lay_result(1, slot, true);
+        card->badak_ppuk_owner[slot] = turn;
+        return RESULT_BBUK;
     }
+    if (n == 1) {
+        take_result(0, slot, -1);
+        lay_result(1, slot, true);
+        return RESULT_NONE;
+    }
+    take_result(1, -1, -1);
+    take_result(0, n > 0 ? slot : -1, -1);
+    if (isLast || n > 2) return RESULT_NONE;
+    steal_count += 1;
+    event_flag = true;
+    return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
+}
 
+int CGameManager::set_play_result(bool isLast) {
+    if (play_slot >= 0 && play_slot == back_slot) return resolve_together(isLast);
     // Written out for each card, so that the branch predictor learns the played card and
     // the flip apart.
     const int hand = resolve_on_slot<0>(play_slot, isLast);
     const int flip = resolve_on_slot<1>(back_slot, isLast);
-    if (is_bomb) steal_count += 1;
+    steal_count += is_bomb;
     return flip != RESULT_NONE ? flip : hand;
 }
 
@@ -387,7 +390,7 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice == 0 && card->get_pic_by_tag(get_list[list][cup_entry_[list]]) == PIC_CUP) {
+        if (double_pi_choice == 0 && card->is_cup(get_list[list][cup_entry_[list]])) {
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }
