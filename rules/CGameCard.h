@@ -95,23 +95,24 @@ public:
     }
     int get_count_badak_pos_card(int slot) const;
     int get_count_badak_pos_card_except_bonus(int slot) const;
-    // Whether a slot (0..11) is empty or holds a single card in place 0, no bonus card: there
-    // a lone month card is laid or takes that card, by the count alone, which meet_slot()
-    // settles without a branch on it.
-    bool holds_at_most_one(int slot) const { return (filled_[slot] | bonus_[slot] << 1) <= 1; }
-    // A lone month card meets a slot that holds_at_most_one(): the card there, if any, leaves
-    // the floor and its tag is returned; else the card is laid in place 0 and -1 returned.
-    // Only place 0 and the slot's rows by month change: the slot held no bonus card and
-    // holds none after.
-    int meet_slot(int slot, int tag) {
+    // Whether a lone card of month code `month` meets slot (0..11) by the count alone: the slot
+    // empty, or holding one card of that month in place 0 and nothing else. Then meet_slot()
+    // settles it without a branch on which.
+    bool meets_by_count(int slot, int month) const {
+        const unsigned rows = (first_mask_[month & 15] | empty_slots()) >> slot;
+        return (rows & 1u) & ((filled_[slot] | bonus_[slot] << 1) <= 1);
+    }
+    // A lone month card meets a slot that meets_by_count(): the card there, if any, leaves the
+    // floor and its tag is returned; else the card is laid in place 0 and -1 returned.
+    int meet_slot(int slot, int tag, int month) {
         const int floorTag = badak[slot][0];
-        const bool take = floorTag >= 0;
-        const int laid = pickIf(take, -1, tag);
+        const unsigned take = filled_[slot];
         const unsigned bit = 1u << slot;
-        first_mask_[get_month_code(floorTag)] &= ~bit;
-        first_mask_[get_month_code(laid)] |= bit;
-        filled_[slot] = static_cast<unsigned char>(!take);
-        badak[slot][0] = laid;
+        // The slot leaves the row of its month for the empty ones, or the other way round.
+        first_mask_[month] ^= bit;
+        first_mask_[MONTH_NONE] ^= bit;
+        filled_[slot] = static_cast<unsigned char>(take ^ 1u);
+        badak[slot][0] = pickIf(take, -1, tag);
         return floorTag;
     }
     // Whether a tag is the September cup, without a branch on whether it names a card at all.

@@ -7,10 +7,7 @@
 
 namespace {
 
-bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
-
-// Whether a get_list entry is the cup, without a branch on whether it holds a card at all
-// (an emptied list is as likely as a full one).
+// The cards a full capture list had no room for.
 void logDropped(const int* tags, int count) {
     for (int i = 0; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
 }
@@ -69,9 +66,9 @@ inline void CGameManager::addToList(int which, const int* tags, int count) {
 }
 
 void CGameManager::reset_turn() {
-    for (auto& played : play_cards) played = {-1, -1};
-    for (auto& list : get_list)
-        for (int& entry : list) entry = -1;
+    // Every field of both is -1 afterwards: all bytes 0xFF.
+    std::memset(play_cards, 0xFF, sizeof(play_cards));
+    std::memset(get_list, 0xFF, sizeof(get_list));
     get_free_[0] = get_free_[1] = 0;
     cup_entry_[0] = cup_entry_[1] = 0;
     played_entries_ = 0;
@@ -87,14 +84,16 @@ void CGameManager::reset_turn() {
 
 int CGameManager::game_play_card(int place) {
     reset_turn();
-    const int tag = playerOwnGetTag(turn, place);
+    const CGamePlayer::OwnCard* own = static_cast<unsigned>(place) < 10u ? &players[turn].own[place] : nullptr;
+    const int tag = own ? own->tag : -1;
     if (tag < 0 || tag >= TAG_PLAYED) {
         NuriLog("rules: hand place %d of player %d holds no card", place, turn);
         return -1;
     }
-    const int kind = players[turn].own[place].play_kind;
-    if (kind == 4 || (tag < CARD_COUNT && card->isBonusCard(tag))) return 2;
-    if (kind == 5 || isDummyTag(tag)) return 0;
+    // The month code answers both: a bonus card, or a bomb's dummy.
+    const int code = card->get_month_code(tag);
+    if ((own->play_kind == 4) | (code == CGameCard::MONTH_BONUS)) return 2;
+    if ((own->play_kind == 5) | (code == CGameCard::MONTH_DUMMY)) return 0;
     if (isPlayShake(turn, place)) {
         pop_kind = POP_SHAKE;
         return 1;
@@ -126,14 +125,19 @@ int CGameManager::play_card(int place) {
     processPlayCard(place);
     CGamePlayer& player = players[turn];
     int played = 0;
-    // processPlayCard fills the first three entries at most; the flip's bonus cards come later.
-    for (int i = 0; i < 3; ++i) {
-        const PlayCard entry = play_cards[i];
-        if (entry.tag < 0) continue;
+    const PlayCard first = play_cards[0];
+    if (first.tag >= 0) {
+        player.cplayer_remove_tag_to_own(first.col);
+        play_slot_count += first.tag < CARD_COUNT;
+        played = 1;
+    }
+    // Entries 1 and 2 hold the rest of a bomb; each of its cards leaves a dummy behind, played
+    // later as a flip.
+    for (unsigned entries = played_entries_ & 6u; entries; entries &= entries - 1) {
+        const PlayCard entry = play_cards[__builtin_ctz(entries)];
         player.cplayer_remove_tag_to_own(entry.col);
-        if (entry.tag < CARD_COUNT) play_slot_count += 1;
+        play_slot_count += 1;
         if (played > 0) {
-            // The other two cards of a bomb leave dummies behind, each played later as a flip.
             const int dummy = next_dummy_tag;
             next_dummy_tag = next_dummy_tag >= TAG_DUMMY_LAST ? TAG_DUMMY_FIRST : next_dummy_tag + 1;
             player.cplayer_set_tag_to_own(dummy, entry.col);
@@ -281,9 +285,9 @@ inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
     const int free = list_free(which);
     const int month = card->get_month_code(tag);
     // One branch for all three: each holds in nearly every turn.
-    if ((free > 6) | (month >= 12) | !card->holds_at_most_one(slot)) return false;
+    if ((free > 6) | (month >= 12) | !card->meets_by_count(slot, month)) return false;
     int (&list)[8] = get_list[which];
-    const int floorTag = card->meet_slot(slot, tag);
+    const int floorTag = card->meet_slot(slot, tag, month);
     const bool take = floorTag >= 0;
     // Laid, the card leaves the two entries free as they were.
     list[free] = pickIf(take, tag, -1);
