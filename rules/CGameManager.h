@@ -260,10 +260,10 @@ private:
     // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList moves it
     // on and notices a list the captures emptied in place.
     int get_free_[2] = {};
-    // Per get_list row, the entry where addToList last put the September cup (0 until then):
-    // the cup question looks there only, and finds nothing once the captures emptied the
-    // list. Reset by reset_turn.
-    int cup_entry_[2] = {};
+    // Per get_list row, the entry where the September cup last joined it (-1 until then): the
+    // cup question looks there only, and finds nothing once the captures emptied the list.
+    // Kept by addToList and meet_lone_card, reset by reset_turn.
+    int cup_entry_[2] = {-1, -1};
     // The play_cards entries holding a card (not a dummy), a bit per entry: the played cards
     // without a walk over eight entries. Kept by the writers of play_cards: reset_turn,
     // processPlayCard and the bonus cards of game_play_card_back.

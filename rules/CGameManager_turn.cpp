@@ -70,7 +70,7 @@ void CGameManager::reset_turn() {
     std::memset(play_cards, 0xFF, sizeof(play_cards));
     std::memset(get_list, 0xFF, sizeof(get_list));
     get_free_[0] = get_free_[1] = 0;
-    cup_entry_[0] = cup_entry_[1] = 0;
+    cup_entry_[0] = cup_entry_[1] = -1;
     played_entries_ = 0;
     play_slot = back_slot = back_tag = -1;
     play_slot_count = back_slot_count = steal_count = 0;
@@ -394,7 +394,7 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice == 0 && card->is_cup(get_list[list][cup_entry_[list]])) {
+        if (double_pi_choice == 0 && cup_entry_[list] >= 0 && card->is_cup(get_list[list][cup_entry_[list]])) {
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }
