@@ -97,13 +97,15 @@ public:
     int get_count_badak_pos_card_except_bonus(int slot) const;
     // Whether a lone card of month code `month` meets slot (0..11) by the count alone: the slot
     // empty, or holding one card of that month in place 0 and nothing else. Then meet_slot()
-    // settles it without a branch on which.
+    // settles it without a branch on which. Place 0 empty or of the month, and no card past
+    // it: no bonus card either.
     bool meets_by_count(int slot, int month) const {
         const unsigned rows = (first_mask_[month & 15] | empty_slots()) >> slot;
-        return (rows & 1u) & ((filled_[slot] | bonus_[slot] << 1) <= 1);
+        return (rows & 1u) & (filled_[slot] <= 1);
     }
-    // A lone month card meets a slot that meets_by_count(): the card there, if any, leaves the
-    // floor and its tag is returned; else the card is laid in place 0 and -1 returned.
+    // A lone month card of month code `month` meets a slot that meets_by_count(): the card
+    // there, if any, leaves the floor and its tag is returned; else the card is laid in place 0
+    // and -1 returned.
     int meet_slot(int slot, int tag, int month) {
         const int floorTag = badak[slot][0];
         const unsigned take = filled_[slot];

@@ -218,9 +218,10 @@ private:
     // played card, 1 the flip), -1 when the played side brings more than one card or none.
     template <int which>
     int lone_card() const;
-    // A lone month card meeting a slot that holds at most one card: laid there, or taken with
-    // that card into get_list[which], without a branch on which. False, with nothing done, when
-    // the slot, the card or a nearly full list needs the general resolution.
+    // A lone month card meeting a slot that is empty or holds one card of its month: laid
+    // there, or taken with that card into get_list[which], without a branch on which. False,
+    // with nothing done, when the slot, the card or a nearly full list needs the resolution by
+    // count.
     bool meet_lone_card(int which, int tag, int slot);
     // The first free entry of get_list[which]: get_free_ unless the captures emptied the list.
     int list_free(int which) const;
@@ -257,8 +258,8 @@ private:
     // ---- turn caches ----
     // Per get_list row, its first free entry: every entry under it is taken, every one from it
     // on free (a list fills from its start and empties all at once). Reset with the lists by
-    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList moves it
-    // on and notices a list the captures emptied in place.
+    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList and
+    // meet_lone_card move it on, and list_free notices a list the captures emptied in place.
     int get_free_[2] = {};
     // Per get_list row, the entry where the September cup last joined it (-1 until then): the
     // cup question looks there only, and finds nothing once the captures emptied the list.
