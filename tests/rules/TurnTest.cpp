@@ -48,6 +48,7 @@ TEST_F(TurnTest, FlipOutcomes) {
         {"bonus flipped onto a laid card", {0, 40}, {{8}}, {48, 20}, -1, RESULT_NONE, 1, 1, 0, -1},
         {"bonus flipped stays in a bbuk", {0, 40}, {{1}, {8}}, {50, 2}, -1, RESULT_BBUK, 0, 0, 0, 0},
         {"two bonus cards flipped", {0, 40}, {{1}, {8}}, {48, 49, 20}, -1, RESULT_NONE, 4, 2, 0, -1},
+        {"bonus card on the floor goes with its slot", {0, 40}, {{1, 48}, {8}}, {20}, -1, RESULT_NONE, 3, 1, 0, -1},
     };
     for (const Case& c : cases) {
         rig(c.hand, {}, c.floor, c.stock);
