@@ -77,6 +77,9 @@ public:
     int get_pic_on_badak(int slot, int place) const { return get_pic_by_tag(badak[slot][place]); }
     int get_empty_badak() const { return lowestSlot(empty_slots()); }
     int get_empty_badak_array(int slot) const;
+    // get_empty_badak_array() of a slot 0..11 as the floor's writers left it, for the
+    // operations: they keep the places and their index in step, and need not look at badak.
+    int get_free_place(int slot) const { return free_place(slot); }
     int set_tag_to_badak(int tag, int slot) {
         if (slot < 0) {
             const int empty = get_empty_badak();

@@ -161,7 +161,7 @@ void CGameManager::processPlayCard(int place) {
     const int slot = pickIf(own.tag < CARD_COUNT, own.match_slot, -1);
     const bool matched = slot >= 0;
     play_slot = pickIf(matched, slot, card->get_empty_badak());
-    play_slot_count = pickIf(matched, card->get_empty_badak_array(play_slot), 0);
+    play_slot_count = pickIf(matched, card->get_free_place(pickIf(matched, slot, 0)), 0);
     play_cards[0] = {own.tag, place};
     played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
     if (own.play_kind == 1 && slot >= 0) {
@@ -302,11 +302,11 @@ inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
 
 template <int which>
 inline int CGameManager::resolve_on_slot(int slot, bool isLast) {
-    if (slot < 0) return RESULT_NONE;
     // An empty slot or a single card there, as most cards meet the floor: the count that
     // decides between laying and taking is as random as the game, so no branch asks it.
-    if (slot < BADAK_SLOTS && meet_lone_card(which, lone_card<which>(), slot)) return RESULT_NONE;
-    return resolve_by_count<which>(slot, isLast);
+    if (static_cast<unsigned>(slot) < BADAK_SLOTS && meet_lone_card(which, lone_card<which>(), slot))
+        return RESULT_NONE;
+    return slot < 0 ? RESULT_NONE : resolve_by_count<which>(slot, isLast);
 }
 
 template <int which>
