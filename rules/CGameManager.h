@@ -204,6 +204,8 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+
+    // ---- set_play_result: the played card and the flip meet the floor ----
     // One card's part of set_play_result when the two cards lie apart: which 0 the played
     // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
     template <int which>
@@ -233,6 +235,7 @@ private:
     // the compiler, which also keeps the rarer paths out of line where that pays.
     void lay_result(int which, int slot, bool withBonus);
     void take_result(int which, int slot, int place);
+
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
     // playerGainSetTag() past its checks and for all but the bright event: inlined into every
