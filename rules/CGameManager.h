@@ -204,6 +204,9 @@ public:
 private:
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // Whether a hand card is shaken when played: three of its month in the hand, none on the
+    // floor. isPlayShake() for a card game_play_card already holds.
+    static bool shakes(const CGamePlayer::OwnCard& own);
 
     // ---- set_play_result: the played card and the flip meet the floor ----
     // One card's part of set_play_result when the two cards lie apart: which 0 the played

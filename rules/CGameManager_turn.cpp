@@ -84,28 +84,30 @@ void CGameManager::reset_turn() {
 
 int CGameManager::game_play_card(int place) {
     reset_turn();
-    const CGamePlayer::OwnCard* own = static_cast<unsigned>(place) < 10u ? &players[turn].own[place] : nullptr;
-    const int tag = own ? own->tag : -1;
+    const int tag = static_cast<unsigned>(place) < 10u ? players[turn].own[place].tag : -1;
     if (tag < 0 || tag >= TAG_PLAYED) {
         NuriLog("rules: hand place %d of player %d holds no card", place, turn);
         return -1;
     }
+    const CGamePlayer::OwnCard& own = players[turn].own[place];
     // The month code answers both: a bonus card, or a bomb's dummy.
     const int code = card->get_month_code(tag);
-    if ((own->play_kind == 4) | (code == CGameCard::MONTH_BONUS)) return 2;
-    if ((own->play_kind == 5) | (code == CGameCard::MONTH_DUMMY)) return 0;
-    if (isPlayShake(turn, place)) {
-        pop_kind = POP_SHAKE;
-        return 1;
-    }
-    return 0;
+    if ((own.play_kind == 4) | (code == CGameCard::MONTH_BONUS)) return 2;
+    if ((own.play_kind == 5) | (code == CGameCard::MONTH_DUMMY)) return 0;
+    if (!shakes(own)) return 0;
+    pop_set_shake(turn, place);
+    pop_kind = POP_SHAKE;
+    return 1;
 }
 
 void CGameManager::setPopResultShake() { updatePlayerStat(1); }
 
+bool CGameManager::shakes(const CGamePlayer::OwnCard& own) {
+    return own.same_month_count == 3 && own.match_slot == -1;
+}
+
 bool CGameManager::isPlayShake(int p, int place) {
-    const CGamePlayer::OwnCard& own = players[p & 1].own[place];
-    if (own.same_month_count != 3 || own.match_slot != -1) return false;
+    if (!shakes(players[p & 1].own[place])) return false;
     pop_set_shake(p, place);
     return true;
 }
