@@ -213,12 +213,11 @@ private:
     // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
-    // resolve_on_slot() past a lone card: by the count of the slot's month cards. Out of line,
-    // so that the lone card's path needs none of its registers.
+    // resolve_on_slot() past a lone card: by the count of the slot's month cards.
     template <int which>
-    [[gnu::noinline]] int resolve_by_count(int slot, bool isLast);
+    int resolve_by_count(int slot, bool isLast);
     // set_play_result() when the flip falls on the played card's slot.
-    [[gnu::noinline]] int resolve_together(bool isLast);
+    int resolve_together(bool isLast);
     // The card that alone meets the floor for one side of set_play_result (which 0 the
     // played card, 1 the flip), -1 when the played side brings more than one card or none.
     template <int which>
