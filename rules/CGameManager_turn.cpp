@@ -297,8 +297,8 @@ inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
     list[free] = pickIf(take, tag, -1);
     list[free + 1] = floorTag;
     get_free_[which] = free + 2 * take;
-    // A card takes one of its own month, and only September holds the cup: a branch that is
-    // seldom taken.
+    // A card takes only one of its own month (meets_by_count saw to that), and only September
+    // holds the cup: a branch that is seldom taken.
     if (take & (month == PIC_CUP / 4)) [[unlikely]]
         cup_entry_[which] = pickIf(card->is_cup(tag), free, pickIf(card->is_cup(floorTag), free + 1, cup_entry_[which]));
     return true;
