@@ -213,11 +213,13 @@ private:
     // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
-    // resolve_on_slot() past a lone card: by the count of the slot's month cards.
+    // resolve_on_slot() past a lone card: by the count of the slot's month cards. Out of line,
+    // so that the lone card's path needs none of its registers: a few more instructions, but
+    // measurably faster games.
     template <int which>
-    int resolve_by_count(int slot, bool isLast);
-    // set_play_result() when the flip falls on the played card's slot.
-    int resolve_together(bool isLast);
+    [[gnu::noinline]] int resolve_by_count(int slot, bool isLast);
+    // set_play_result() when the flip falls on the played card's slot, out of line as well.
+    [[gnu::noinline]] int resolve_together(bool isLast);
     // The card that alone meets the floor for one side of set_play_result (which 0 the
     // played card, 1 the flip), -1 when the played side brings more than one card or none.
     template <int which>
