@@ -54,7 +54,7 @@ SlotBits slotBits(const CGameCard& deck, int slot) {
 
 void CGameCard::index_empty_floor() {
     for (unsigned& mask : first_mask_) mask = 0;
-    first_mask_[MONTH_NONE] = empty_mask_ = (1u << BADAK_SLOTS) - 1;
+    first_mask_[MONTH_NONE] = (1u << BADAK_SLOTS) - 1;
     std::memset(filled_, 0, sizeof(filled_));
     std::memset(bonus_, 0, sizeof(bonus_));
 }
@@ -69,11 +69,8 @@ void CGameCard::index_floor() {
         return;
     }
     for (unsigned& mask : first_mask_) mask = 0;
-    empty_mask_ = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        const int tag = badak[slot][0];
-        first_mask_[get_month_code(tag)] |= 1u << slot;
-        if (tag < 0) empty_mask_ |= 1u << slot;
+        first_mask_[get_month_code(badak[slot][0])] |= 1u << slot;
         const SlotBits bits = slotBits(*this, slot);
         filled_[slot] = static_cast<unsigned char>(bits.filled);
         bonus_[slot] = static_cast<unsigned char>(bits.bonus);
@@ -90,7 +87,7 @@ bool CGameCard::floor_index_matches() const {
         const SlotBits bits = slotBits(*this, slot);
         if (bits.filled != filled_[slot] || bits.bonus != bonus_[slot]) return false;
     }
-    if (empty != empty_mask_) return false;
+    if (empty != empty_slots()) return false;
     for (int code = 0; code < 16; ++code)
         if (rows[code] != first_mask_[code]) return false;
     return true;
@@ -189,7 +186,6 @@ void CGameCard::deal_to_empty_slots(int first, int top, int count) {
         dealt |= 1u << slot;
     }
     first_mask_[MONTH_NONE] &= ~dealt;
-    empty_mask_ &= ~dealt;
 }
 
 int CGameCard::move_card_cursor() { return card_cursor--; }
@@ -256,7 +252,6 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
     const unsigned bit = 1u << slot;
     first_mask_[get_month_code(places[0])] &= ~bit;
     first_mask_[MONTH_NONE] |= bit;
-    empty_mask_ |= bit;
     for (int place = 0; place < BADAK_PLACES; ++place) places[place] = -1;
     filled_[slot] = bonus_[slot] = 0;
     return count;
@@ -291,7 +286,7 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
                               : ~0u;
     // Both by masks rather than branches, which the random floor would mispredict.
     const unsigned match = first_mask_[month] & open;
-    const unsigned empty = empty_mask_ & open & -static_cast<unsigned>(allowEmpty && match == 0);
+    const unsigned empty = empty_slots() & open & -static_cast<unsigned>(allowEmpty && match == 0);
     return lowestSlot(match | empty);
 }
 

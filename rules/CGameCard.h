@@ -76,8 +76,11 @@ public:
 
     int get_tag_on_badak(int slot, int place) const { return badak[slot][place]; }
     int get_pic_on_badak(int slot, int place) const { return get_pic_by_tag(badak[slot][place]); }
-    int get_empty_badak() const { return lowestSlot(empty_mask_); }
+    int get_empty_badak() const { return lowestSlot(empty_slots()); }
     int get_empty_badak_array(int slot) const;
+    // get_empty_badak_array() of a slot 0..11 as the floor's writers left it, for the
+    // operations: they keep the places and their index in step, and need not look at badak.
+    int get_free_place(int slot) const { return free_place(slot); }
     int set_tag_to_badak(int tag, int slot) {
         if (slot < 0) {
             const int empty = get_empty_badak();
@@ -99,6 +102,33 @@ public:
     }
     int get_count_badak_pos_card(int slot) const;
     int get_count_badak_pos_card_except_bonus(int slot) const;
+    // Whether a lone card of month code `month` meets slot (0..11) by the count alone: the slot
+    // empty, or holding one card of that month in place 0 and nothing else. Then meet_slot()
+    // settles it without a branch on which. Place 0 empty or of the month, and no card past
+    // it: no bonus card either.
+    bool meets_by_count(int slot, int month) const {
+        const unsigned rows = (first_mask_[month & 15] | empty_slots()) >> slot;
+        return (rows & 1u) & (filled_[slot] <= 1);
+    }
+    // A lone month card of month code `month` meets a slot that meets_by_count(): the card
+    // there, if any, leaves the floor and its tag is returned; else the card is laid in place 0
+    // and -1 returned.
+    int meet_slot(int slot, int tag, int month) {
+        const int floorTag = badak[slot][0];
+        const unsigned take = filled_[slot];
+        const unsigned bit = 1u << slot;
+        // The slot leaves the row of its month for the empty ones, or the other way round.
+        first_mask_[month] ^= bit;
+        first_mask_[MONTH_NONE] ^= bit;
+        filled_[slot] = static_cast<unsigned char>(take ^ 1u);
+        badak[slot][0] = pickIf(take, -1, tag);
+        return floorTag;
+    }
+    // Whether a tag is the September cup, without a branch on whether it names a card at all.
+    bool is_cup(int tag) const {
+        const bool known = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        return known & (card_pic[pickIf(known, tag, 0)] == PIC_CUP);
+    }
     bool isClean() const;
     int get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const;
     // The slot whose place 0 holds each month (-1 none): one scan of the floor, so that a
@@ -114,7 +144,7 @@ public:
     void set_arrange_badak_blank() {
         // Only a slot with its first place empty and its second taken closes up (a capture that
         // left one of two), and which those are is known without a look at the floor.
-        const unsigned open = empty_mask_ & slots_holding(1);
+        const unsigned open = empty_slots() & slots_holding(1);
         if (open) close_up(open);
     }
 
@@ -160,10 +190,10 @@ private:
     static constexpr unsigned kCodeRows = TAG_PLAYED + 3;
     signed char month_code_[kCodeRows];
     unsigned index_generation_ = 0;
-    // Slots by the month code of their place 0, a bit per slot (one row holds each slot), and
-    // the slots whose place 0 is empty: the flip's destination without a walk over the floor.
+    // Slots by the month code of their place 0, a bit per slot (one row holds each slot): the
+    // flip's destination without a walk over the floor. Row MONTH_NONE holds the empty slots.
     unsigned first_mask_[16] = {};
-    unsigned empty_mask_ = 0;
+    unsigned empty_slots() const { return first_mask_[MONTH_NONE]; }
 
     // ---- what each slot holds: kept by every floor write through put(), rebuilt by
     // index_floor() (from reindex() and suffle_card()) and index_empty_floor() (from
@@ -218,7 +248,6 @@ private:
         const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
         first_mask_[get_month_code(badak[slot][0])] &= ~first;
         first_mask_[code] |= first;
-        empty_mask_ = (empty_mask_ & ~first) | (first & -static_cast<unsigned>(tag < 0));
         badak[slot][place] = tag;
     }
 };

@@ -219,10 +219,33 @@ private:
 
     CGameManager();
     void giveJunk(int to, int from, int owed);
+    // Whether a hand card is shaken when played: three of its month in the hand, none on the
+    // floor. isPlayShake() for a card game_play_card already holds.
+    static bool shakes(const CGamePlayer::OwnCard& own);
+
+    // ---- set_play_result: the played card and the flip meet the floor ----
     // One card's part of set_play_result when the two cards lie apart: which 0 the played
     // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
     template <int which>
     int resolve_on_slot(int slot, bool isLast);
+    // resolve_on_slot() past a lone card: by the count of the slot's month cards. Out of line,
+    // so that the lone card's path needs none of its registers: a few more instructions, but
+    // measurably faster games.
+    template <int which>
+    [[gnu::noinline]] int resolve_by_count(int slot, bool isLast);
+    // set_play_result() when the flip falls on the played card's slot, out of line as well.
+    [[gnu::noinline]] int resolve_together(bool isLast);
+    // The card that alone meets the floor for one side of set_play_result (which 0 the
+    // played card, 1 the flip), -1 when the played side brings more than one card or none.
+    template <int which>
+    int lone_card() const;
+    // A lone month card meeting a slot that is empty or holds one card of its month: laid
+    // there, or taken with that card into get_list[which], without a branch on which. False,
+    // with nothing done, when the slot, the card or a nearly full list needs the resolution by
+    // count.
+    bool meet_lone_card(int which, int tag, int slot);
+    // The first free entry of get_list[which]: get_free_ unless the captures emptied the list.
+    int list_free(int which) const;
     // Appends to get_list[which] at its first free entries, dropping what does not fit.
     // Inline, like the two below: its callers mostly hand it one or two cards.
     void addToList(int which, const int* tags, int count);
@@ -231,6 +254,7 @@ private:
     // the compiler, which also keeps the rarer paths out of line where that pays.
     void lay_result(int which, int slot, bool withBonus);
     void take_result(int which, int slot, int place);
+
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
     // One card filed for player p by its row, with the bright event it makes: its place.
@@ -256,13 +280,13 @@ private:
     // ---- turn caches ----
     // Per get_list row, its first free entry: every entry under it is taken, every one from it
     // on free (a list fills from its start and empties all at once). Reset with the lists by
-    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList moves it
-    // on and notices a list the captures emptied in place.
+    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList and
+    // meet_lone_card move it on, and list_free notices a list the captures emptied in place.
     int get_free_[2] = {};
-    // Per get_list row, the entry where addToList last put the September cup (0 until then):
-    // the cup question looks there only, and finds nothing once the captures emptied the
-    // list. Reset by reset_turn.
-    int cup_entry_[2] = {};
+    // Per get_list row, the entry where the September cup last joined it (-1 until then): the
+    // cup question looks there only, and finds nothing once the captures emptied the list.
+    // Kept by addToList and meet_lone_card, reset by reset_turn.
+    int cup_entry_[2] = {-1, -1};
     // The play_cards entries holding a card (not a dummy), a bit per entry: the played cards
     // without a walk over eight entries. Kept by the writers of play_cards: reset_turn,
     // processPlayCard and the bonus cards of game_play_card_back.

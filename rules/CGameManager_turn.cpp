@@ -7,10 +7,7 @@
 
 namespace {
 
-bool isDummyTag(int tag) { return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST; }
-
-// Whether a get_list entry is the cup, without a branch on whether it holds a card at all
-// (an emptied list is as likely as a full one).
+// The cards a full capture list had no room for.
 void logDropped(const int* tags, int count) {
     for (int i = 0; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
 }
@@ -42,12 +39,17 @@ unsigned capturedEntries(const int (&lists)[2][8]) {
 
 }  // namespace
 
-inline void CGameManager::addToList(int which, const int* tags, int count) {
-    int (&list)[8] = get_list[which];
-    int free = get_free_[which];
+inline int CGameManager::list_free(int which) const {
+    const int (&list)[8] = get_list[which];
+    const int free = get_free_[which];
     // A list fills from its start and empties all at once, so every entry after the first
     // free one is free as well; the captures empty it in place, and then it is looked for again.
-    if (free > 0 && list[free - 1] == -1) free = firstFreeEntry(list);
+    return free > 0 && list[free - 1] == -1 ? firstFreeEntry(list) : free;
+}
+
+inline void CGameManager::addToList(int which, const int* tags, int count) {
+    int (&list)[8] = get_list[which];
+    const int free = list_free(which);
     const int fits = count < 8 - free ? count : 8 - free;
     int cup = cup_entry_[which];
     for (int i = 0; i < fits; ++i) {
@@ -61,11 +63,11 @@ inline void CGameManager::addToList(int which, const int* tags, int count) {
 }
 
 void CGameManager::reset_turn() {
-    for (auto& played : play_cards) played = {-1, -1};
-    for (auto& list : get_list)
-        for (int& entry : list) entry = -1;
+    // Every field of both is -1 afterwards: all bytes 0xFF.
+    std::memset(play_cards, 0xFF, sizeof(play_cards));
+    std::memset(get_list, 0xFF, sizeof(get_list));
     get_free_[0] = get_free_[1] = 0;
-    cup_entry_[0] = cup_entry_[1] = 0;
+    cup_entry_[0] = cup_entry_[1] = -1;
     played_entries_ = 0;
     play_slot = back_slot = back_tag = -1;
     play_slot_count = back_slot_count = steal_count = 0;
@@ -79,26 +81,30 @@ void CGameManager::reset_turn() {
 
 int CGameManager::game_play_card(int place) {
     reset_turn();
-    const int tag = playerOwnGetTag(turn, place);
+    const int tag = static_cast<unsigned>(place) < 10u ? players[turn].own[place].tag : -1;
     if (tag < 0 || tag >= TAG_PLAYED) {
         NuriLog("rules: hand place %d of player %d holds no card", place, turn);
         return -1;
     }
-    const int kind = players[turn].own[place].play_kind;
-    if (kind == 4 || (tag < CARD_COUNT && card->isBonusCard(tag))) return 2;
-    if (kind == 5 || isDummyTag(tag)) return 0;
-    if (isPlayShake(turn, place)) {
-        pop_kind = POP_SHAKE;
-        return 1;
-    }
-    return 0;
+    const CGamePlayer::OwnCard& own = players[turn].own[place];
+    // The month code answers both: a bonus card, or a bomb's dummy.
+    const int code = card->get_month_code(tag);
+    if ((own.play_kind == 4) | (code == CGameCard::MONTH_BONUS)) return 2;
+    if ((own.play_kind == 5) | (code == CGameCard::MONTH_DUMMY)) return 0;
+    if (!shakes(own)) return 0;
+    pop_set_shake(turn, place);
+    pop_kind = POP_SHAKE;
+    return 1;
 }
 
 void CGameManager::setPopResultShake() { updatePlayerStat(1); }
 
+bool CGameManager::shakes(const CGamePlayer::OwnCard& own) {
+    return own.same_month_count == 3 && own.match_slot == -1;
+}
+
 bool CGameManager::isPlayShake(int p, int place) {
-    const CGamePlayer::OwnCard& own = players[p & 1].own[place];
-    if (own.same_month_count != 3 || own.match_slot != -1) return false;
+    if (!shakes(players[p & 1].own[place])) return false;
     pop_set_shake(p, place);
     return true;
 }
@@ -118,14 +124,19 @@ int CGameManager::play_card(int place) {
     processPlayCard(place);
     CGamePlayer& player = players[turn];
     int played = 0;
-    // processPlayCard fills the first three entries at most; the flip's bonus cards come later.
-    for (int i = 0; i < 3; ++i) {
-        const PlayCard entry = play_cards[i];
-        if (entry.tag < 0) continue;
+    const PlayCard first = play_cards[0];
+    if (first.tag >= 0) {
+        player.cplayer_remove_tag_to_own(first.col);
+        play_slot_count += first.tag < CARD_COUNT;
+        played = 1;
+    }
+    // Entries 1 and 2 hold the rest of a bomb; each of its cards leaves a dummy behind, played
+    // later as a flip.
+    for (unsigned entries = played_entries_ & 6u; entries; entries &= entries - 1) {
+        const PlayCard entry = play_cards[__builtin_ctz(entries)];
         player.cplayer_remove_tag_to_own(entry.col);
-        if (entry.tag < CARD_COUNT) play_slot_count += 1;
+        play_slot_count += 1;
         if (played > 0) {
-            // The other two cards of a bomb leave dummies behind, each played later as a flip.
             const int dummy = next_dummy_tag;
             next_dummy_tag = next_dummy_tag >= TAG_DUMMY_LAST ? TAG_DUMMY_FIRST : next_dummy_tag + 1;
             player.cplayer_set_tag_to_own(dummy, entry.col);
@@ -144,15 +155,14 @@ int CGameManager::play_card(int place) {
 void CGameManager::processPlayCard(int place) {
     const CGamePlayer& player = players[turn];
     const CGamePlayer::OwnCard& own = player.own[place];
-    const bool dummy = isDummyTag(own.tag) || own.tag >= CARD_COUNT;
-    const int slot = dummy ? -1 : own.match_slot;
-    if (slot < 0) {
-        play_slot = card->get_empty_badak();
-        play_slot_count = 0;
-    } else {
-        play_slot = slot;
-        play_slot_count = card->get_empty_badak_array(slot);
-    }
+    // A dummy meets no floor card: it goes to an empty slot, as a card without a match does.
+    // Whether a card has a match is as random as the deal, so both are worked out.
+    const int slot = pickIf(own.tag < CARD_COUNT, own.match_slot, -1);
+    const bool matched = slot >= 0;
+    play_slot = pickIf(matched, slot, card->get_empty_badak());
+    // An empty slot's first free place is 0, the count for a card without a match; only a floor
+    // without an empty slot leaves nowhere to count.
+    play_slot_count = play_slot >= 0 ? card->get_free_place(play_slot) : 0;
     play_cards[0] = {own.tag, place};
     played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
     if (own.play_kind == 1 && slot >= 0) {
@@ -262,9 +272,46 @@ inline void CGameManager::take_result(int which, int slot, int place) {
     addToList(which, taken, count);
 }
 
+template <>
+inline int CGameManager::lone_card<0>() const {
+    return pickIf(played_entries_ == 1, play_cards[0].tag, -1);
+}
+
+template <>
+inline int CGameManager::lone_card<1>() const {
+    return back_tag;
+}
+
+inline bool CGameManager::meet_lone_card(int which, int tag, int slot) {
+    const int free = list_free(which);
+    const int month = card->get_month_code(tag);
+    // One branch for all three: each holds in nearly every turn.
+    if ((free > 6) | (month >= 12) | !card->meets_by_count(slot, month)) return false;
+    int (&list)[8] = get_list[which];
+    const int floorTag = card->meet_slot(slot, tag, month);
+    const bool take = floorTag >= 0;
+    // Laid, the card leaves the two entries free as they were.
+    list[free] = pickIf(take, tag, -1);
+    list[free + 1] = floorTag;
+    get_free_[which] = free + 2 * take;
+    // A card takes only one of its own month (meets_by_count saw to that), and only September
+    // holds the cup: a branch that is seldom taken.
+    if (take & (month == PIC_CUP / 4)) [[unlikely]]
+        cup_entry_[which] = pickIf(card->is_cup(tag), free, pickIf(card->is_cup(floorTag), free + 1, cup_entry_[which]));
+    return true;
+}
+
 template <int which>
-int CGameManager::resolve_on_slot(int slot, bool isLast) {
-    if (slot < 0) return RESULT_NONE;
+inline int CGameManager::resolve_on_slot(int slot, bool isLast) {
+    // An empty slot or a single card there, as most cards meet the floor: the count that
+    // decides between laying and taking is as random as the game, so no branch asks it.
+    if (static_cast<unsigned>(slot) < BADAK_SLOTS && meet_lone_card(which, lone_card<which>(), slot))
+        return RESULT_NONE;
+    return slot < 0 ? RESULT_NONE : resolve_by_count<which>(slot, isLast);
+}
+
+template <int which>
+int CGameManager::resolve_by_count(int slot, bool isLast) {
     const int n = card->get_count_badak_pos_card_except_bonus(slot);
     if (n == 0) {
         lay_result(which, slot, false);
@@ -288,34 +335,35 @@ int CGameManager::resolve_on_slot(int slot, bool isLast) {
     return RESULT_NONE;
 }
 
-int CGameManager::set_play_result(bool isLast) {
-    if (play_slot >= 0 && play_slot == back_slot) {
-        const int slot = play_slot;
-        const int n = card->get_count_badak_pos_card_except_bonus(slot);
-        if (n == 1 && !isLast) {
-            lay_result(0, slot, true);
-            lay_result(1, slot, true);
-            card->badak_ppuk_owner[slot] = turn;
-            return RESULT_BBUK;
-        }
-        if (n == 1) {
-            take_result(0, slot, -1);
-            lay_result(1, slot, true);
-            return RESULT_NONE;
-        }
-        take_result(1, -1, -1);
-        take_result(0, n > 0 ? slot : -1, -1);
-        if (isLast || n > 2) return RESULT_NONE;
-        steal_count += 1;
-        event_flag = true;
-        return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
+int CGameManager::resolve_together(bool isLast) {
+    const int slot = play_slot;
+    const int n = card->get_count_badak_pos_card_except_bonus(slot);
+    if (n == 1 && !isLast) {
+        lay_result(0, slot, true);
+        lay_result(1, slot, true);
+        card->badak_ppuk_owner[slot] = turn;
+        return RESULT_BBUK;
     }
+    if (n == 1) {
+        take_result(0, slot, -1);
+        lay_result(1, slot, true);
+        return RESULT_NONE;
+    }
+    take_result(1, -1, -1);
+    take_result(0, n > 0 ? slot : -1, -1);
+    if (isLast || n > 2) return RESULT_NONE;
+    steal_count += 1;
+    event_flag = true;
+    return n == 0 ? RESULT_JJOK : RESULT_DDADAK;
+}
 
+int CGameManager::set_play_result(bool isLast) {
+    if (play_slot >= 0 && play_slot == back_slot) return resolve_together(isLast);
     // Written out for each card, so that the branch predictor learns the played card and
     // the flip apart.
     const int hand = resolve_on_slot<0>(play_slot, isLast);
     const int flip = resolve_on_slot<1>(back_slot, isLast);
-    if (is_bomb) steal_count += 1;
+    steal_count += is_bomb;
     return flip != RESULT_NONE ? flip : hand;
 }
 
@@ -347,7 +395,7 @@ int CGameManager::game_play_result_popup(int* which) {
             if (which) *which = list;
             return POP_SELECT;
         }
-        if (double_pi_choice == 0 && card->get_pic_by_tag(get_list[list][cup_entry_[list]]) == PIC_CUP) {
+        if (double_pi_choice == 0 && cup_entry_[list] >= 0 && card->is_cup(get_list[list][cup_entry_[list]])) {
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }

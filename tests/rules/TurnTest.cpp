@@ -48,6 +48,7 @@ TEST_F(TurnTest, FlipOutcomes) {
         {"bonus flipped onto a laid card", {0, 40}, {{8}}, {48, 20}, -1, RESULT_NONE, 1, 1, 0, -1},
         {"bonus flipped stays in a bbuk", {0, 40}, {{1}, {8}}, {50, 2}, -1, RESULT_BBUK, 0, 0, 0, 0},
         {"two bonus cards flipped", {0, 40}, {{1}, {8}}, {48, 49, 20}, -1, RESULT_NONE, 4, 2, 0, -1},
+        {"bonus card on the floor goes with its slot", {0, 40}, {{1, 48}, {8}}, {20}, -1, RESULT_NONE, 3, 1, 0, -1},
     };
     for (const Case& c : cases) {
         rig(c.hand, {}, c.floor, c.stock);
@@ -177,6 +178,44 @@ TEST_F(TurnTest, ComputerDecidesTheCupForTheWholeGame) {
     gm->game_play_card_get();
     EXPECT_EQ(gm->get_player(0)->gain_pi[0].tag, tagOf(32));
     EXPECT_EQ(gm->get_player(0)->gain_pi[0].value, 2);
+}
+
+// The cup question comes up exactly when the cup joined a capture list this turn, whichever
+// card brought it there, and not once the captures have filed it.
+TEST_F(TurnTest, CupQuestionFollowsTheCup) {
+    struct Case {
+        const char* name;
+        std::vector<int> hand;
+        std::vector<std::vector<int>> floor;
+        int flip;
+        bool choose;  // a choice between two floor cards comes first
+        int which;    // the list asked about, -1 no question
+    };
+    const Case cases[] = {
+        {"played cup takes its month", {32, 40}, {{33}}, 20, false, 0},
+        {"played card takes the cup", {33, 40}, {{32}}, 20, false, 0},
+        {"flipped cup takes its month", {0, 40}, {{33}}, 32, false, 1},
+        {"flip takes the cup", {0, 40}, {{32}}, 34, false, 1},
+        {"played cup laid", {32, 40}, {{8}}, 20, false, -1},
+        {"flipped cup laid", {0, 40}, {{8}}, 32, false, -1},
+        {"cup chosen from two", {0, 40}, {{32, 33}}, 34, true, 1},
+        {"cup left on the floor by the choice", {0, 40}, {{33, 32}}, 34, true, -1},
+    };
+    for (const Case& c : cases) {
+        rig(c.hand, {}, c.floor, {c.flip});
+        playUntilFlip(c.hand[0]);
+        int which = -1;
+        if (c.choose) {
+            ASSERT_EQ(gm->game_play_result_popup(&which), POP_SELECT) << c.name;
+            gm->setPopResultCardSelect(0);
+        }
+        which = -1;
+        const int kind = gm->game_play_result_popup(&which);
+        EXPECT_EQ(kind, c.which >= 0 ? POP_DOUBLE_PI : -1) << c.name;
+        EXPECT_EQ(which, c.which) << c.name;
+        gm->game_play_card_get();
+        EXPECT_EQ(gm->game_play_result_popup(&which), -1) << c.name;
+    }
 }
 
 TEST_F(TurnTest, BonusPlayFromTheHand) {
