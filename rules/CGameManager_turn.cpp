@@ -445,9 +445,13 @@ int CGameManager::set_card_player_get(int p, int tag) {
 int CGameManager::set_card_player_to_player(int to, int from, int owed) {
     const int tag = players[from & 1].delete_card_pi(owed);
     if (tag < 0) return 0;
+    const int pic = card->get_pic_by_tag(tag);
     set_card_player_get(to, tag);
+    // A damaged pic is refused by the capture, which logs nothing: the transfer ends there
+    // rather than read a value past the table.
+    if (static_cast<unsigned>(pic) >= static_cast<unsigned>(CARD_COUNT)) return 0;
     if (get_log_count > 0) get_log[get_log_count - 1].from = from;
-    return card_kind_table[card->card_pic[tag]].value;
+    return card_kind_table[pic].value;
 }
 
 void CGameManager::giveJunk(int to, int from, int owed) {

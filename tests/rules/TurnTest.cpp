@@ -294,3 +294,17 @@ TEST_F(TurnTest, DamagedCardIsNeverFiled) {
     EXPECT_EQ(gm->get_player(0)->get_game_score(), 0);
     EXPECT_EQ(gm->playerGainGetTag(0, KIND_PI, 0), -1);
 }
+
+// A junk card whose pic was damaged after it was captured is neither handed over nor valued:
+// the transfer stops, and the log keeps what it had.
+TEST_F(TurnTest, DamagedJunkEndsTheTransfer) {
+    rig({0}, {}, {{4}}, {8});
+    giveJunk(1, {41});
+    const int tag = tagOf(41);
+    const int logged = gm->get_log_count;
+    deck->card_pic[tag] = 60;
+    deck->reindex();
+    EXPECT_EQ(gm->set_card_player_to_player(0, 1, 1), 0);
+    EXPECT_EQ(gm->get_log_count, logged);
+    EXPECT_EQ(gm->playerGainGetTag(0, KIND_PI, 0), -1);
+}
