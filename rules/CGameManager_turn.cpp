@@ -160,9 +160,13 @@ void CGameManager::processPlayCard(int place) {
     const int slot = pickIf(own.tag < CARD_COUNT, own.match_slot, -1);
     const bool matched = slot >= 0;
     play_slot = pickIf(matched, slot, card->get_empty_badak());
-    // An empty slot's first free place is 0, the count for a card without a match; only a floor
-    // without an empty slot leaves nowhere to count.
-    play_slot_count = play_slot >= 0 ? card->get_free_place(play_slot) : 0;
+    // An empty slot's first free place is 0, the count for a card without a match; a floor
+    // without an empty slot leaves nowhere to count, and a damaged match slot past the floor
+    // has no places at all.
+    if (static_cast<unsigned>(play_slot) < static_cast<unsigned>(BADAK_SLOTS)) [[likely]]
+        play_slot_count = card->get_free_place(play_slot);
+    else
+        play_slot_count = play_slot < 0 ? 0 : -1;
     play_cards[0] = {own.tag, place};
     played_entries_ = static_cast<unsigned>(static_cast<unsigned>(own.tag) < static_cast<unsigned>(CARD_COUNT));
     if (own.play_kind == 1 && slot >= 0) {

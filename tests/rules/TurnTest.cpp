@@ -308,3 +308,19 @@ TEST_F(TurnTest, DamagedJunkEndsTheTransfer) {
     EXPECT_EQ(gm->get_log_count, logged);
     EXPECT_EQ(gm->playerGainGetTag(0, KIND_PI, 0), -1);
 }
+
+// A match slot damaged to a slot past the floor is played without a place on the floor to
+// count (none before the card, none after it), and nothing past the floor is read or written.
+TEST_F(TurnTest, DamagedMatchSlotHasNoPlaces) {
+    for (int damaged : {12, 15, 60}) {
+        rig({0, 40}, {}, {{1}}, {8});
+        CGamePlayer* p0 = gm->get_player(0);
+        const int place = placeOf(0, 0);
+        p0->own[place].match_slot = damaged;
+        ASSERT_EQ(gm->game_play_card(place), 0) << damaged;
+        gm->play_card(place);
+        EXPECT_EQ(gm->play_slot, damaged);
+        EXPECT_EQ(gm->play_slot_count, 0) << damaged;
+        for (int owner : deck->badak_ppuk_owner) EXPECT_EQ(owner, -1);
+    }
+}
