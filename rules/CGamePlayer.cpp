@@ -68,6 +68,7 @@ int CGamePlayer::init() {
     for (bool& mark : bak_mark) mark = false;
     first_turn = true;
     tally_ = Tallies{};
+    pi_weight_ = 0;
     gain_taken_ = 0;
     for (uint64_t& places : pi_by_value_) places = 0;
     tally_changes_ += 1;
@@ -491,7 +492,7 @@ int CGamePlayer::delete_card_pi(int n) {
     pi_by_value_[pi_row_of(given.value)] &= kept;
     tally_changes_ += 1;
     tally_[KIND_PI] -= 1;
-    tally_[kTallyPiWeight] -= given.value;
+    pi_weight_ -= given.value;
     return given.tag;
 }
 
@@ -531,7 +532,7 @@ bool CGamePlayer::arrangePi() {
 }
 
 int CGamePlayer::get_pi_count(bool weighted, int stopTag) const {
-    if (stopTag < 0) return weighted ? tally_[kTallyPiWeight] : tally_[KIND_PI];
+    if (stopTag < 0) return weighted ? pi_weight_ : tally_[KIND_PI];
     int count = 0;
     for (const auto& card : gain_pi) {
         if (card.tag < 0) continue;
@@ -620,7 +621,7 @@ int CGamePlayer::get_score_line() {
 }
 
 int CGamePlayer::get_score_pi() {
-    count_pi = tally_[kTallyPiWeight];
+    count_pi = pi_weight_;
     score_pi = count_pi >= 10 ? count_pi - 9 : 0;
     return score_pi;
 }

@@ -27,13 +27,13 @@ public:
         kTallySet1,      // ribbons of sets 1..3
         kTallySet2,
         kTallySet3,
-        kTallyPiWeight,  // junk by how many it counts
         kTallyRows,
         // Past the tallies: what only a filing counts, for the manager, and leaves out of them.
         kFilingBonus = 15,  // bonus cards
     };
     // The tallies as one vector of byte counters, so that a card is counted in by one addition
-    // (a list holds 28 cards at most, and the junk weighs less than 256).
+    // (a list holds 28 cards at most). What the junk weighs is the sum of the values it was
+    // filed with, any int, and is kept apart from them.
     typedef unsigned char Tallies __attribute__((vector_size(16)));
     // Everything that filing a card of one kind and value touches, worked out ahead: the
     // manager keeps one per pic, so that a capture looks up nothing else.
@@ -42,6 +42,7 @@ public:
         uint64_t places;                     // its list's bits in the mask of taken places
         int kind;
         int value;
+        int weight;  // what it adds to the junk's weight: its value as junk, else 0
         int first;   // the bit of its list's place 0 in that mask
         int pi_row;  // its row of the junk places by value
     };
@@ -57,15 +58,16 @@ public:
             {-1, kTallyRain, -1, -1},
             {-1, kTallyBirds, -1, -1},
             {-1, kTallySet1, kTallySet2, kTallySet3},
-            {kTallyPiWeight, kTallyPiWeight, kTallyPiWeight, kTallyPiWeight},
+            {-1, -1, -1, -1},
         };
         const bool junk = kind == KIND_PI;
         GainRow row{};
         row.adds[kind] = 1;
-        if (second[kind][column] >= 0) row.adds[second[kind][column]] = static_cast<unsigned char>(junk ? value : 1);
+        if (second[kind][column] >= 0) row.adds[second[kind][column]] = 1;
         row.places = ((uint64_t{1} << kGainSize[kind]) - 1) << kGainFirst[kind];
         row.kind = kind;
         row.value = value;
+        row.weight = junk ? value : 0;
         row.first = kGainFirst[kind];
         row.pi_row = junk ? column : 4;
         return row;
@@ -239,6 +241,9 @@ private:
     unsigned tally_changes_ = 0;
     unsigned scored_changes_ = ~0u;
     int scored_points_ = 0;
+    // The values of the junk cards (tag >= 0) summed: what the junk counts for. Kept by the
+    // same operations as tally_.
+    int pi_weight_ = 0;
 
     // Cards filed one after another and counted in once, by finish_filing(): the taken places
     // and the counts stay in registers meanwhile, clear of the stores into the lists. The sets
@@ -247,13 +252,17 @@ private:
     struct Filing {
         uint64_t open;     // the places free as the cards filed so far leave them: ~gain_taken_
         Tallies counted;   // what the cards filed so far add by their rows
+        int weight;        // and to the junk's weight
     };
-    Filing start_filing() const { return {~gain_taken_, Tallies{}}; }
+    Filing start_filing() const { return {~gain_taken_, Tallies{}, 0}; }
     // A card of the filing that the tallies do not take.
-    void uncount(const Tallies& adds) { tally_ -= adds & kTallied; }
+    void uncount(const GainRow& row, const Tallies& adds) {
+        tally_ -= adds & kTallied;
+        pi_weight_ -= row.weight;
+    }
     // The lanes of a Tallies that tally_ keeps: the rows, not what only a filing counts.
-    static constexpr Tallies kTallied = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    static_assert(kTallyRows == 10);
+    static constexpr Tallies kTallied = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    static_assert(kTallyRows == 9);
     // Files a card by its row at the lowest free place of its list (gain_list(row.kind), which
     // the manager keeps by kind): the place, -1 when full.
     int file_into(Filing& filing, const GainRow& row, int tag, GainCard* list);
@@ -294,9 +303,10 @@ inline int CGamePlayer::file_card_into(Filing& filing, const GainRow& row, int t
     Tallies adds;
     __builtin_memcpy(&adds, row.adds, sizeof(adds));
     filing.counted += adds;
+    filing.weight += row.weight;
     const uint64_t free = filing.open & row.places;
     if (free == 0) [[unlikely]] {
-        uncount(adds);
+        uncount(row, adds);
         return -1;
     }
     const uint64_t bit = free & -free;
@@ -313,13 +323,15 @@ inline int CGamePlayer::file_into(Filing& filing, const GainRow& row, int tag, G
     Tallies adds;
     __builtin_memcpy(&adds, row.adds, sizeof(adds));
     filing.counted += adds;
-    uncount(adds);
+    filing.weight += row.weight;
+    uncount(row, adds);
     return file_no_card(filing, row, tag, list);
 }
 
 inline void CGamePlayer::finish_filing(const Filing& filing) {
     gain_taken_ = ~filing.open;
     tally_ += filing.counted & kTallied;
+    pi_weight_ += filing.weight;
     tally_changes_ += 1;
 }
 

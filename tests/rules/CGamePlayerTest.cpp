@@ -84,6 +84,19 @@ TEST_F(PlayerTest, ScoreFollowsEveryChange) {
     EXPECT_EQ(player->count_pi, 0);
 }
 
+// The junk counts for the values it was filed with, whatever they are: summed as ints, not in
+// a counter that wraps.
+TEST_F(PlayerTest, JunkWeighsWhatItWasFiledWith) {
+    rig({}, {}, {}, {});
+    CGamePlayer* player = gm->get_player(0);
+    for (int tag : {0, 1, 2}) player->insert_card_pi(tag, 100);
+    player->insert_card_pi(3, 1);
+    EXPECT_EQ(player->get_pi_count(true, -1), 301);
+    EXPECT_EQ(player->delete_card_pi(1), 3);
+    EXPECT_EQ(player->get_pi_count(true, -1), 300);
+    EXPECT_EQ(player->get_score_pi(), 291);
+}
+
 // A card its list has no room for is refused: it must not count towards the score either, or
 // every later score of the game would be off.
 TEST_F(PlayerTest, CardWithoutRoomCountsNowhere) {
