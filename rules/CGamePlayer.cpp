@@ -298,12 +298,7 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-void CGamePlayer::floor_slots(int (&slotOf)[16]) {
-    CGameCard::GetInstance()->get_month_code_slots(slotOf);
-    static_assert(CGameCard::MONTH_BONUS == 12);
-    const Lanes none = Lanes{} - 1;
-    std::memcpy(&slotOf[CGameCard::MONTH_BONUS], &none, sizeof(none));
-}
+void CGamePlayer::floor_slots(int (&slotOf)[16]) { CGameCard::GetInstance()->get_month_code_slots(slotOf); }
 
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     int slotOf[16];
