@@ -90,6 +90,16 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     return place;
 }
 
+void CGamePlayer::deal_hand(const int (&tags)[10]) {
+    // After init() no refresh has run, so there is nothing to carry in, and every place is
+    // already marked for the next sort.
+    for (int i = 0; i < 10; ++i) {
+        own[i].tag = tags[i];
+        last_own_[i].tag = tags[i];
+    }
+    own_count = 10;
+}
+
 void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     if (place < 0 || place >= 10) return;
     own[place] = {TAG_PLAYED, -1, -1, -1};

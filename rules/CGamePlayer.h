@@ -128,6 +128,10 @@ public:
 private:
     friend class CGameManager;
 
+    // A new game's hand: the tags of places 0..9 of a hand fresh from init(), written as ten
+    // cplayer_set_tag_to_own() calls would write them, at once.
+    void deal_hand(const int (&tags)[10]);
+
     // The floor's slots by month code for the hand refresh: the first slot of each month, and
     // -1 in the rows of the codes that are no month.
     static void floor_slots(int (&slotOf)[16]);
