@@ -132,8 +132,8 @@ public:
     }
     bool isClean() const;
     int get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const;
-    // The slot whose place 0 holds each month (-1 none): one scan of the floor, so that a
-    // whole hand can be matched against it at once.
+    // The slot whose place 0 holds each month (-1 none), the lowest one, as the floor's writers
+    // keep it: a whole hand is matched against it at once.
     void get_month_slots(int (&slots)[12]) const;
     // The same by month code: rows 0..11 as above, rows 12..15 (no month) -1. Filled in place,
     // for the hand refresh to read directly.
@@ -149,9 +149,10 @@ public:
         if (open) close_up(open);
     }
 
-    // Month codes by tag, read by the hand refresh and the floor scan, which slots begin with
-    // which month and which places of each slot hold a card: kept in step with card_pic and
-    // badak by the operations here; code that writes either directly calls this afterwards.
+    // Month codes by tag, read by the hand refresh and the floor's writers, which slots begin
+    // with which month (and the lowest of each) and which places of each slot hold a card:
+    // kept in step with card_pic and badak by the operations here; code that writes either
+    // directly calls this afterwards.
     void reindex();
     // The slots whose place 0 holds a card of the month code, a bit per slot.
     unsigned get_month_slot_mask(int code) const { return first_mask_[code & 15]; }

@@ -308,11 +308,9 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-void CGamePlayer::floor_slots(int (&slotOf)[16]) { CGameCard::GetInstance()->get_month_code_slots(slotOf); }
-
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     int slotOf[16];
-    floor_slots(slotOf);
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
     return set_card_info(isTurn, slotOf);
 }
 
@@ -345,7 +343,7 @@ void CGamePlayer::refresh_hands(CGamePlayer (&hands)[2], int turn, int (&reporte
     // Written out rather than looped over: the loop's test would be predicted from the refresh
     // before it, whose path is as random as the game.
     int slotOf[16];
-    floor_slots(slotOf);
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
     reported[0] = hands[0].set_card_info(turn == 0, slotOf);
     reported[1] = hands[1].set_card_info(turn == 1, slotOf);
 }
