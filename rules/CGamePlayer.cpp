@@ -186,20 +186,16 @@ void CGamePlayer::write_count_and_kind(int place, int count, int kind) {
 }
 
 void CGamePlayer::follow_arrange(const int (&rank)[12], const int (&keys)[10]) {
-    // The hand and everything kept by place in one pass over the ranks. The copy is moved with
-    // the hand whether or not it still matched: a permutation keeps places equal or unequal as
-    // they were.
-    OwnCard cards[10], copies[10];
+    // Moved with the hand whether or not it still matched: a permutation keeps places equal
+    // or unequal as they were.
+    OwnCard cards[10];
     uint8_t codes[10];
     for (int i = 0; i < 10; ++i) {
-        const int to = rank[i];
-        cards[to] = own[i];
-        copies[to] = last_own_[i];
-        codes[to] = place_codes_[i];
-        sort_keys_[to] = keys[i];
+        sort_keys_[rank[i]] = keys[i];
+        cards[rank[i]] = last_own_[i];
+        codes[rank[i]] = place_codes_[i];
     }
-    std::memcpy(own, cards, sizeof(cards));
-    std::memcpy(last_own_, copies, sizeof(copies));
+    std::memcpy(last_own_, cards, sizeof(cards));
     std::memcpy(place_codes_, codes, sizeof(codes));
     int held = 0;
     for (const int key : keys) held += key < TAG_PLAYED;
@@ -229,6 +225,9 @@ void CGamePlayer::arrange_by_rank() {
     }
     alignas(16) int rank[12];
     std::memcpy(rank, below, sizeof(below));
+    OwnCard before[10];
+    for (int i = 0; i < 10; ++i) before[i] = own[i];
+    for (int i = 0; i < 10; ++i) own[rank[i]] = before[i];
     follow_arrange(rank, keys);
 }
 

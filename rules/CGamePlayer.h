@@ -157,8 +157,8 @@ private:
     // The hand sort from scratch: cards by pic, then dummies by tag, then played places; a
     // never-filled place goes last. Out of line, so that the single move stays small.
     [[gnu::noinline]] void arrange_by_rank();
-    // The full hand sort moves place i, whose sort key was keys[i], to rank[i]: the hand and
-    // the caches by place move together, and the next sort starts from this order.
+    // The full hand sort moved place i, whose sort key was keys[i], to rank[i]: the caches
+    // by place move with it, and the next sort starts from this order.
     void follow_arrange(const int (&rank)[12], const int (&keys)[10]);
     // The hand sort when at most one place was written since the last sort: that place moves
     // to its rank among the others, which are still in order. False when a full sort is needed.
