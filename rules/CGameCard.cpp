@@ -55,6 +55,7 @@ SlotBits slotBits(const CGameCard& deck, int slot) {
 void CGameCard::index_empty_floor() {
     for (unsigned& mask : first_mask_) mask = 0;
     first_mask_[MONTH_NONE] = (1u << BADAK_SLOTS) - 1;
+    for (int& slot : month_slot_) slot = -1;
     std::memset(filled_, 0, sizeof(filled_));
     std::memset(bonus_, 0, sizeof(bonus_));
 }
@@ -75,6 +76,7 @@ void CGameCard::index_floor() {
         filled_[slot] = static_cast<unsigned char>(bits.filled);
         bonus_[slot] = static_cast<unsigned char>(bits.bonus);
     }
+    for (int code = 0; code < 16; ++code) follow_month_row(code);
 }
 
 bool CGameCard::floor_index_matches() const {
@@ -90,6 +92,8 @@ bool CGameCard::floor_index_matches() const {
     if (empty != empty_slots()) return false;
     for (int code = 0; code < 16; ++code)
         if (rows[code] != first_mask_[code]) return false;
+    for (int code = 0; code < 12; ++code)
+        if (month_slot_[code] != lowestSlot(rows[code])) return false;
     return true;
 }
 
@@ -183,6 +187,7 @@ void CGameCard::deal_to_empty_slots(int first, int top, int count) {
         filled_[slot] = 1;
         bonus_[slot] = code == MONTH_BONUS;
         first_mask_[code] |= 1u << slot;
+        follow_month_row(code);
         dealt |= 1u << slot;
     }
     first_mask_[MONTH_NONE] &= ~dealt;
@@ -250,7 +255,9 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
     }
     // put(slot, 0, -1) with the empty place's month code known, and every other place emptied.
     const unsigned bit = 1u << slot;
-    first_mask_[get_month_code(places[0])] &= ~bit;
+    const int month = get_month_code(places[0]);
+    first_mask_[month] &= ~bit;
+    follow_month_row(month);
     first_mask_[MONTH_NONE] |= bit;
     for (int place = 0; place < BADAK_PLACES; ++place) places[place] = -1;
     filled_[slot] = bonus_[slot] = 0;
@@ -291,11 +298,9 @@ int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
 }
 
 void CGameCard::get_month_code_slots(int (&slots)[16]) const {
-    // Rows 12 and up take the slots holding no month card, so that no branch asks which they are.
-    for (int& slot : slots) slot = -1;
-    // Scanning downwards leaves the first matching slot, as get_dest_badak finds it.
-    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) slots[get_month_code(badak[slot][0])] = slot;
-    slots[MONTH_BONUS] = -1;
+    // The lowest slot of a month, as get_dest_badak finds it, kept by the floor's writers.
+    std::memcpy(slots, month_slot_, sizeof(slots));
+    for (int code = MONTH_BONUS; code < 16; ++code) slots[code] = -1;
 }
 
 void CGameCard::get_month_slots(int (&slots)[12]) const {

@@ -120,6 +120,7 @@ public:
         // The slot leaves the row of its month for the empty ones, or the other way round.
         first_mask_[month] ^= bit;
         first_mask_[MONTH_NONE] ^= bit;
+        follow_month_row(month);
         filled_[slot] = static_cast<unsigned char>(take ^ 1u);
         badak[slot][0] = pickIf(take, -1, tag);
         return floorTag;
@@ -131,11 +132,11 @@ public:
     }
     bool isClean() const;
     int get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const;
-    // The slot whose place 0 holds each month (-1 none): one scan of the floor, so that a
-    // whole hand can be matched against it at once.
+    // The slot whose place 0 holds each month (-1 none), the lowest one, as the floor's writers
+    // keep it: a whole hand is matched against it at once.
     void get_month_slots(int (&slots)[12]) const;
-    // The same by month code: rows 0..11 as above, row 12 (bonus cards) -1, rows 13..15
-    // whatever the scan left there. Filled in place, for the hand refresh to read directly.
+    // The same by month code: rows 0..11 as above, rows 12..15 (no month) -1. Filled in place,
+    // for the hand refresh to read directly.
     void get_month_code_slots(int (&slots)[16]) const;
     // Takes every card of a slot off the floor into tags (room for eight), highest place
     // first; returns how many there were.
@@ -148,9 +149,10 @@ public:
         if (open) close_up(open);
     }
 
-    // Month codes by tag, read by the hand refresh and the floor scan, which slots begin with
-    // which month and which places of each slot hold a card: kept in step with card_pic and
-    // badak by the operations here; code that writes either directly calls this afterwards.
+    // Month codes by tag, read by the hand refresh and the floor's writers, which slots begin
+    // with which month (and the lowest of each) and which places of each slot hold a card:
+    // kept in step with card_pic and badak by the operations here; code that writes either
+    // directly calls this afterwards.
     void reindex();
     // The slots whose place 0 holds a card of the month code, a bit per slot.
     unsigned get_month_slot_mask(int code) const { return first_mask_[code & 15]; }
@@ -194,6 +196,16 @@ private:
     // flip's destination without a walk over the floor. Row MONTH_NONE holds the empty slots.
     unsigned first_mask_[16] = {};
     unsigned empty_slots() const { return first_mask_[MONTH_NONE]; }
+
+    // ---- the hands' floor index ----
+    // The lowest slot of each row of first_mask_, -1 for none: where a month's hand cards match,
+    // read by every hand refresh. Kept with first_mask_ by its writers (put(), meet_slot(),
+    // take_badak_slot(), deal_to_empty_slots()) and rebuilt with it by index_floor() and
+    // index_empty_floor(). Only rows 0..11 are read; the rows of no month are left as their
+    // writers leave them, and get_month_code_slots() answers -1 for them.
+    int month_slot_[16] = {};
+    // Keeps a row of month_slot_ in step after its row of first_mask_ changed.
+    void follow_month_row(int code) { month_slot_[code] = lowestSlot(first_mask_[code]); }
 
     // ---- what each slot holds: kept by every floor write through put(), rebuilt by
     // index_floor() (from reindex() and suffle_card()) and index_empty_floor() (from
@@ -246,8 +258,11 @@ private:
         filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
         bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
         const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
-        first_mask_[get_month_code(badak[slot][0])] &= ~first;
+        const int was = get_month_code(badak[slot][0]);
+        first_mask_[was] &= ~first;
+        follow_month_row(was);
         first_mask_[code] |= first;
+        follow_month_row(code);
         badak[slot][place] = tag;
     }
 };

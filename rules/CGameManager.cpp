@@ -247,17 +247,18 @@ void CGameManager::deal_cards() {
         NuriLog("rules: the stock holds %d cards, too few to deal", top + 1);
         return;
     }
-    CGamePlayer& leader = players[turn & 1];
-    CGamePlayer& other = players[(turn & 1) ^ 1];
+    int toOther[2 * kHand], toLeader[2 * kHand];
 #pragma GCC unroll 2
     for (int round = 0; round < kRounds; ++round) {
         const int first = top - round * kRound;
         card->deal_to_empty_slots(round * kFloor, first, kFloor);
         for (int i = 0; i < kHand; ++i) {
-            other.cplayer_set_tag_to_own(first - kFloor - i, round * kHand + i);
-            leader.cplayer_set_tag_to_own(first - kFloor - kHand - i, round * kHand + i);
+            toOther[round * kHand + i] = first - kFloor - i;
+            toLeader[round * kHand + i] = first - kFloor - kHand - i;
         }
     }
+    players[(turn & 1) ^ 1].deal_hand(toOther);
+    players[turn & 1].deal_hand(toLeader);
     card->card_cursor = top - kRounds * kRound;
 }
 

@@ -91,6 +91,16 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     return place;
 }
 
+void CGamePlayer::deal_hand(const int (&tags)[10]) {
+    // After init() no refresh has run, so there is nothing to carry in, and every place is
+    // already marked for the next sort.
+    for (int i = 0; i < 10; ++i) {
+        own[i].tag = tags[i];
+        last_own_[i].tag = tags[i];
+    }
+    own_count = 10;
+}
+
 void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     if (place < 0 || place >= 10) return;
     own[place] = {TAG_PLAYED, -1, -1, -1};
@@ -299,16 +309,9 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-void CGamePlayer::floor_slots(int (&slotOf)[16]) {
-    CGameCard::GetInstance()->get_month_code_slots(slotOf);
-    static_assert(CGameCard::MONTH_BONUS == 12);
-    const Lanes none = Lanes{} - 1;
-    std::memcpy(&slotOf[CGameCard::MONTH_BONUS], &none, sizeof(none));
-}
-
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
     int slotOf[16];
-    floor_slots(slotOf);
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
     return set_card_info(isTurn, slotOf);
 }
 
@@ -341,7 +344,7 @@ void CGamePlayer::refresh_hands(CGamePlayer (&hands)[2], int turn, int (&reporte
     // Written out rather than looped over: the loop's test would be predicted from the refresh
     // before it, whose path is as random as the game.
     int slotOf[16];
-    floor_slots(slotOf);
+    CGameCard::GetInstance()->get_month_code_slots(slotOf);
     reported[0] = hands[0].set_card_info(turn == 0, slotOf);
     reported[1] = hands[1].set_card_info(turn == 1, slotOf);
 }

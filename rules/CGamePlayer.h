@@ -130,9 +130,10 @@ public:
 private:
     friend class CGameManager;
 
-    // The floor's slots by month code for the hand refresh: the first slot of each month, and
-    // -1 in the rows of the codes that are no month.
-    static void floor_slots(int (&slotOf)[16]);
+    // A new game's hand: the tags of places 0..9 of a hand fresh from init(), written as ten
+    // cplayer_set_tag_to_own() calls would write them, at once.
+    void deal_hand(const int (&tags)[10]);
+
     // The hand refresh with the floor's slots already found (both hands share one floor).
     int set_card_info(bool isTurn, const int (&slotOf)[16]);
     // Refreshes both hands against one floor, the one of player `turn` as on turn: the month

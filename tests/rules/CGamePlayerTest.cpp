@@ -277,6 +277,8 @@ TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
     deck->badak[3][0] = deck->badak[0][0];
     deck->badak[0][0] = -1;
     deck->badak[1][0] = tagOf(5);
+    // A floor written directly is reindexed, as for every other reader of the floor.
+    deck->reindex();
     p0->cplayer_set_card_info(true);
     EXPECT_EQ(p0->own[jan].match_slot, 3);
     EXPECT_EQ(p0->own[feb].match_slot, 1);
