@@ -99,9 +99,11 @@ bool CGameRunner::checkStep(const char* step, bool stable, int value) {
            CGameAudit::checkBadak(failure_, sizeof(failure_));
 }
 
-bool CGameRunner::auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled) {
-    step_ = step;
-    if (!options_.audit) return true;
+void CGameRunner::notify(const char* step, int value) {
+    options_.observer(options_.observer_context, step, value);
+}
+
+bool CGameRunner::checkMoney(uint64_t loserBefore, int loser, bool settled) {
     const CGameManager* gm = CGameManager::GetInstance();
     if (gm->money[0] + gm->money[1] != total_money_) {
         std::snprintf(failure_, sizeof(failure_), "money not conserved: %llu + %llu != %llu",
@@ -204,7 +206,7 @@ CGameRunner::End CGameRunner::playGame() {
             }
             stats_.presidents_played_on += 1;
         }
-        if (isPresidentPop(gm->pop_kind)) {
+        if (isPresidentPop(gm->pop_kind)) [[unlikely]] {
             std::snprintf(failure_, sizeof(failure_), "president popup left open");
             step_ = "turn check";
             return END_BROKEN;
@@ -213,7 +215,7 @@ CGameRunner::End CGameRunner::playGame() {
         const int place = t == 1 ? gm->getAICard() : pickUserCard(*gm);
         const int start = gm->game_play_card(place);
         observe("start play", start * 16 + place);
-        if (start < 0) {
+        if (start < 0) [[unlikely]] {
             std::snprintf(failure_, sizeof(failure_), "player %d chose empty hand place %d", t, place);
             step_ = "choose card";
             return END_BROKEN;

@@ -54,7 +54,7 @@ public:
 
 private:
     void observe(const char* step, int value) {
-        if (options_.observer) options_.observer(options_.observer_context, step, value);
+        if (options_.observer) notify(step, value);
     }
     // The checks run only when asked for; the step's name is kept for their failure report.
     bool audit(const char* step, bool stable, int value = 0) {
@@ -62,8 +62,16 @@ private:
         step_ = step;
         return checkStep(step, stable, value);
     }
-    bool checkStep(const char* step, bool stable, int value);
-    bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled);
+    bool auditMoney(const char* step, uint64_t loserBefore, int loser, bool settled) {
+        step_ = step;
+        return !options_.audit || checkMoney(loserBefore, loser, settled);
+    }
+    // Observers and checks are for tests and audited runs, never for the games the benchmark
+    // times: cold keeps their calls and argument set-up out of the lines of the game's own steps
+    // (a twentieth shorter playGame, 249k -> 259k games a second, both timing programs).
+    [[gnu::cold]] void notify(const char* step, int value);
+    [[gnu::cold]] bool checkStep(const char* step, bool stable, int value);
+    [[gnu::cold]] bool checkMoney(uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
     int pickUserCard(CGameManager& gm);
     End finishGame(End end);
