@@ -350,6 +350,9 @@ void CGamePlayer::refresh_hands(CGamePlayer (&hands)[2], int turn, int (&reporte
 }
 
 int CGamePlayer::refresh_from_scratch(bool isTurn, const int (&monthSlot)[16]) {
+    // The copy this refresh leaves is also the sort's proof that the hand was not written:
+    // a hand written since, whose write the copy no longer shows, is sorted whole next time.
+    if (!matches_last_own()) moved_since_sort_ = (1u << 10) - 1;
     const CGameCard* deck = CGameCard::GetInstance();
     constexpr int kBonus = CGameCard::MONTH_BONUS, kNone = CGameCard::MONTH_NONE;
     refreshed_generation_ = deck->get_index_generation();

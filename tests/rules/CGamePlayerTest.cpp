@@ -301,23 +301,28 @@ TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
 
 TEST_F(PlayerTest, SortAfterPlaysAndDirectWrites) {
     // The sort after a play moves only the played place; a hand written directly in between
-    // must still come out sorted.
+    // must still come out sorted, also when a refresh came between the write and the sort.
     struct Case {
         const char* name;
         int played;           // pic whose place is played first, -1 none
         int written, newPic;  // pic whose place is then overwritten directly, -1 none
+        bool refreshed;       // a turn check between the write and the sort
         std::vector<int> pics;  // the pics in place order after the sort, -1 a played place
     };
     const Case cases[] = {
-        {"one card played", 0, -1, -1, {4, 8, -1}},
-        {"a card written directly", -1, 4, 20, {0, 8, 20}},
-        {"played, then another written", 0, 8, 1, {1, 4, -1}},
+        {"one card played", 0, -1, -1, false, {4, 8, -1}},
+        {"a card written directly", -1, 4, 20, false, {0, 8, 20}},
+        {"played, then another written", 0, 8, 1, false, {1, 4, -1}},
+        {"written, refreshed, then sorted", -1, 8, 1, true, {0, 1, 4}},
+        {"played, another written, refreshed", 0, 8, 1, true, {1, 4, -1}},
     };
     for (const Case& c : cases) {
         rig({0, 4, 8}, {}, {}, {});
         CGamePlayer* p0 = gm->get_player(0);
+        gm->game_play_turn_check();
         if (c.played >= 0) p0->cplayer_remove_tag_to_own(placeOf(0, c.played));
         if (c.written >= 0) p0->own[placeOf(0, c.written)].tag = tagOf(c.newPic);
+        if (c.refreshed) gm->game_play_turn_check();
         gm->set_arrange_player_own(0);
         for (int place = 0; place < static_cast<int>(c.pics.size()); ++place) {
             const int expected = c.pics[place];
