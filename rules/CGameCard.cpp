@@ -71,7 +71,7 @@ void CGameCard::index_floor() {
     }
     for (unsigned& mask : first_mask_) mask = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        first_mask_[get_month_code(badak[slot][0])] |= 1u << slot;
+        first_mask_[floor_code(badak[slot][0])] |= 1u << slot;
         const SlotBits bits = slotBits(*this, slot);
         filled_[slot] = static_cast<unsigned char>(bits.filled);
         bonus_[slot] = static_cast<unsigned char>(bits.bonus);
@@ -84,7 +84,7 @@ bool CGameCard::floor_index_matches() const {
     unsigned empty = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         const int tag = badak[slot][0];
-        rows[get_month_code(tag)] |= 1u << slot;
+        rows[floor_code(tag)] |= 1u << slot;
         if (tag < 0) empty |= 1u << slot;
         const SlotBits bits = slotBits(*this, slot);
         if (bits.filled != filled_[slot] || bits.bonus != bonus_[slot]) return false;
@@ -255,7 +255,7 @@ int CGameCard::take_badak_slot(int slot, int* tags) {
     }
     // put(slot, 0, -1) with the empty place's month code known, and every other place emptied.
     const unsigned bit = 1u << slot;
-    const int month = get_month_code(places[0]);
+    const int month = floor_code(places[0]);
     first_mask_[month] &= ~bit;
     follow_month_row(month);
     first_mask_[MONTH_NONE] |= bit;

@@ -204,6 +204,13 @@ private:
     // index_empty_floor(). Only rows 0..11 are read; the rows of no month are left as their
     // writers leave them, and get_month_code_slots() answers -1 for them.
     int month_slot_[16] = {};
+    // The row of first_mask_ for the tag in a slot's place 0: a slot is empty when that tag is
+    // negative, whatever its value; a tag there that is no card (a played place's, say) is in
+    // no month's row and not in the empty one either.
+    int floor_code(int tag) const {
+        const int code = get_month_code(tag);
+        return tag < 0 ? MONTH_NONE : pickIf(code == MONTH_NONE, MONTH_OTHER, code);
+    }
     // Keeps a row of month_slot_ in step after its row of first_mask_ changed.
     void follow_month_row(int code) { month_slot_[code] = lowestSlot(first_mask_[code]); }
 
@@ -251,14 +258,14 @@ private:
     // Writes one place of the floor, keeping every index of it in step. Place 0 also moves the
     // slot between the rows by month, by masks rather than a branch on the place.
     void put(int slot, int place, int tag) {
-        const int code = get_month_code(tag);
+        const int code = floor_code(tag);
         const unsigned bit = 1u << place;
         const unsigned card = bit & -static_cast<unsigned>(tag >= 0);
         const unsigned bonus = bit & -static_cast<unsigned>(code == MONTH_BONUS);
         filled_[slot] = static_cast<unsigned char>((filled_[slot] & ~bit) | card);
         bonus_[slot] = static_cast<unsigned char>((bonus_[slot] & ~bit) | bonus);
         const unsigned first = (1u << slot) & -static_cast<unsigned>(place == 0);
-        const int was = get_month_code(badak[slot][0]);
+        const int was = floor_code(badak[slot][0]);
         first_mask_[was] &= ~first;
         follow_month_row(was);
         first_mask_[code] |= first;

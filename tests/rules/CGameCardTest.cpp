@@ -120,6 +120,20 @@ TEST_F(CardTest, FloorPlacesAndCounts) {
     for (int tag : {51, 1000, -1}) EXPECT_EQ(deck->get_pic_by_tag(tag), -1);
 }
 
+// A slot is empty while its place 0 holds a negative tag, whatever the tag; any other tag
+// there, a card or not, takes the slot.
+TEST_F(CardTest, EmptySlotsAreThoseWithoutATagInPlaceZero) {
+    rig({}, {}, {{0}, {4}}, {});
+    ASSERT_EQ(deck->get_empty_badak(), 2);
+    EXPECT_EQ(deck->set_tag_to_badak(TAG_PLAYED, -1), 2);
+    EXPECT_EQ(deck->get_empty_badak(), 3) << "a played tag takes its slot";
+    EXPECT_EQ(deck->set_tag_to_badak(-5, -1), 3);
+    EXPECT_EQ(deck->get_empty_badak(), 3) << "a negative tag leaves its slot empty";
+    EXPECT_TRUE(deck->floor_index_matches());
+    // The played tag belongs to no month: a card of any month still finds no slot of its own.
+    EXPECT_EQ(deck->get_dest_badak(tagOf(8), false, -1), -1);
+}
+
 TEST_F(CardTest, TakingASlotReadsItFromTheTop) {
     // Slot 0 keeps a hole where a choice took its second card; slot 1 holds a bonus card.
     rig({}, {}, {{0, 1, 2}, {4, 48, 5}, {8}}, {});
