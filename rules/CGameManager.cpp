@@ -243,8 +243,16 @@ void CGameManager::deal_cards() {
     // floor slots, five to the other player and five to the leader.
     constexpr int kRounds = 2, kFloor = 4, kHand = 5, kRound = kFloor + 2 * kHand;
     const int top = card->card_cursor;
-    if (top < kRounds * kRound - 1) {
-        NuriLog("rules: the stock holds %d cards, too few to deal", top + 1);
+    const int leader = turn & 1, other = leader ^ 1;
+    // Any other table (a short stock, a card already out) is dealt a card at a time, each to
+    // the next free slot or place, as far as the stock goes.
+    if (top < kRounds * kRound - 1 || !card->isClean() || !players[0].fresh_from_init() ||
+        !players[1].fresh_from_init()) [[unlikely]] {
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kFloor; ++i) set_card_back_to_badak(-1);
+            for (int i = 0; i < kHand; ++i) set_card_back_to_player(other, -1);
+            for (int i = 0; i < kHand; ++i) set_card_back_to_player(leader, -1);
+        }
         return;
     }
     int toOther[2 * kHand], toLeader[2 * kHand];
@@ -257,8 +265,8 @@ void CGameManager::deal_cards() {
             toLeader[round * kHand + i] = first - kFloor - kHand - i;
         }
     }
-    players[(turn & 1) ^ 1].deal_hand(toOther);
-    players[turn & 1].deal_hand(toLeader);
+    players[other].deal_hand(toOther);
+    players[leader].deal_hand(toLeader);
     card->card_cursor = top - kRounds * kRound;
 }
 

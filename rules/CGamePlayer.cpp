@@ -91,6 +91,12 @@ int CGamePlayer::cplayer_set_tag_to_own(int tag, int place) {
     return place;
 }
 
+bool CGamePlayer::fresh_from_init() const {
+    int tags = -1;
+    for (const OwnCard& card : own) tags &= card.tag;
+    return tags == -1 && own_count == 0 && !refreshed_plain_ && moved_since_sort_ == (1u << 10) - 1;
+}
+
 void CGamePlayer::deal_hand(const int (&tags)[10]) {
     // After init() no refresh has run, so there is nothing to carry in, and every place is
     // already marked for the next sort.

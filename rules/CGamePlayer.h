@@ -133,6 +133,8 @@ private:
     // A new game's hand: the tags of places 0..9 of a hand fresh from init(), written as ten
     // cplayer_set_tag_to_own() calls would write them, at once.
     void deal_hand(const int (&tags)[10]);
+    // Whether the hand is as init() left it: no place filled, refreshed or sorted since.
+    bool fresh_from_init() const;
 
     // The hand refresh with the floor's slots already found (both hands share one floor).
     int set_card_info(bool isTurn, const int (&slotOf)[16]);

@@ -68,6 +68,29 @@ TEST_F(CardTest, DealPositionsFollowTheLeader) {
     gm->first_player = 0;
 }
 
+// A table that is not a new game's is dealt a card at a time to the next free slot or place:
+// what was out already stays, and a short stock deals what it has.
+TEST_F(CardTest, DealOnATableAlreadyInPlay) {
+    gm->first_player = 0;
+    gm->init_start();
+    ASSERT_EQ(gm->set_card_back_to_badak(-1).tag, 50);
+    gm->deal_cards();
+    EXPECT_EQ(deck->get_tag_on_badak(0, 0), 50);
+    for (int slot = 1; slot < 9; ++slot) EXPECT_GE(deck->get_tag_on_badak(slot, 0), 0) << slot;
+    EXPECT_EQ(deck->get_empty_badak(), 9);
+    EXPECT_TRUE(deck->floor_index_matches());
+    EXPECT_EQ(gm->playerOwnCountCard(0) + gm->playerOwnCountCard(1), 20);
+    EXPECT_EQ(deck->get_card_cursor(), 21);
+
+    gm->init_start();
+    deck->card_cursor = 20;
+    gm->deal_cards();
+    int dealt = gm->playerOwnCountCard(0) + gm->playerOwnCountCard(1);
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) dealt += deck->get_count_badak_pos_card(slot);
+    EXPECT_EQ(dealt, 21);
+    EXPECT_TRUE(deck->floor_index_matches());
+}
+
 TEST_F(CardTest, LandingSlot) {
     // Slot 0 empty, slot 1 a bonus card, slot 2 January, slot 3 empty.
     rig({}, {}, {{}, {48}, {1}, {}}, {0, 4});
