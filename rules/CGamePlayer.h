@@ -239,8 +239,9 @@ private:
     // Counts the changes to tally_ (every filing, every card handed over, and init()), and the
     // count at which get_game_score() last worked out the kind scores, with their sum: the score
     // is asked for after every step, but most steps leave the player's tallies as they were. The
-    // kind scores are written only by the scoring functions and init(), from tally_ alone, so
-    // an unchanged count means they already hold what a rescoring would write.
+    // kind scores are written only by the scoring functions and init(), from tally_ and
+    // pi_weight_ alone (which change together), so an unchanged count means they already hold
+    // what a rescoring would write.
     unsigned tally_changes_ = 0;
     unsigned scored_changes_ = ~0u;
     int scored_points_ = 0;
