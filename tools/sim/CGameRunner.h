@@ -70,7 +70,9 @@ private:
     // times: cold keeps their calls and argument set-up out of the lines of the game's own steps
     // (a twentieth shorter playGame, 249k -> 259k games a second, both timing programs).
     [[gnu::cold]] void notify(const char* step, int value);
-    [[gnu::cold]] bool checkStep(const char* step, bool stable, int value);
+    // Not cold itself: an audited run calls it after every step, and the checks it inlines
+    // would be built for size there (half the audited speed). The call stays out of line.
+    [[gnu::noinline]] bool checkStep(const char* step, bool stable, int value);
     [[gnu::cold]] bool checkMoney(uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
     int pickUserCard(CGameManager& gm);
