@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -152,7 +153,8 @@ public:
     void make_open_ani_m_pop(eng::Sprite* sprite, std::function<void()> done);
     eng::Sprite* make_default_button(eng::Node* parent, int button, float x, float y);
     void make_popup_button(eng::Node* body, S_SELECT_MENU& table, int b1, int b2, int dx, int dy);
-    eng::Sprite* make_sprite_card(int pic, float x, float y, float scale);
+    // Not added to any parent: the caller hands it to one.
+    std::unique_ptr<eng::Sprite> make_sprite_card(int pic, float x, float y, float scale);
     eng::Sprite* make_char_eff(eng::Node* parent, int character, float x, float y);
     void showImgToast(eng::Node* parent, const std::string& text, float shown, float delay);
     void setToast(int value, int kind);

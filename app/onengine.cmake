@@ -4,5 +4,6 @@ add_library(nuri_app STATIC
     ${CMAKE_CURRENT_LIST_DIR}/CDraw.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AppManager_sound.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HbUtil_sound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AppManager_ui.cpp
 )
 target_link_libraries(nuri_app PUBLIC nuri_appcore nuri_engine)
