@@ -213,6 +213,15 @@ public:
     int getAIGo();
     int getAiLevel() const { return 0; }
 
+    // ---- asked by the result popup (CGameManager_table.cpp) ----
+    // The doubled winnings bought by a rewarded video after a game the user won: money[0] grows
+    // by the settlement's paid_money once more (the opponent pays nothing for it). Returns the
+    // amount added; 0, with nothing changed, when the last settlement was not a win of the user,
+    // paid nothing, or has been doubled already.
+    uint64_t payDoubleWinnings();
+    // The last settlement's winnings have been doubled; a new settlement clears it.
+    bool winnings_doubled = false;
+
 private:
     // The turn events that pay out, a bit per event code: 0..4 and 12, 13.
     static constexpr unsigned kPayingTurnEvents = 0x301Fu;

@@ -152,6 +152,7 @@ void CGameManager::setGameResult() {
     last_winner = w;
     first_player = w;
     paid_money = updateWinMoney(win_money, w, w ^ 1);
+    winnings_doubled = false;
     handResultToApp();
 }
 
