@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "app/Log.h"
@@ -40,6 +41,7 @@ struct Mixer {
     std::map<int, Play> plays;
     std::vector<int> channelOwner;
     int nextId = 1;
+    AudioEngine::PlayObserver observer;
 };
 
 Mixer& mixer() {
@@ -115,6 +117,8 @@ void AudioEngine::setUseDevice(bool useDevice) {
 
 bool AudioEngine::hasDevice() { return mixer().open; }
 
+void AudioEngine::setPlayObserver(PlayObserver observer) { mixer().observer = std::move(observer); }
+
 int AudioEngine::play2d(const std::string& path, bool loop, float volume) {
     Mixer& m = mixer();
     Sound& s = load(path);
@@ -139,6 +143,7 @@ int AudioEngine::play2d(const std::string& path, bool loop, float volume) {
         }
     }
     m.plays[id] = p;
+    if (m.observer) m.observer(path, loop);
     return id;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // Sound on SDL2_mixer. Every play gets an id; the state of an id is tracked by the engine
@@ -37,6 +38,12 @@ public:
     static void uncacheAll();
     // Stops everything, releases all sounds and closes the device.
     static void end();
+
+    // Told of every play2d as it starts, with the path and the loop asked for, whether or not
+    // there is a device or the file exists (the host's sound log). It only watches: what it
+    // does cannot change the play. An empty function unhooks it.
+    using PlayObserver = std::function<void(const std::string& path, bool loop)>;
+    static void setPlayObserver(PlayObserver observer);
 
     // Called by the director every tick.
     static void update(double dt);
