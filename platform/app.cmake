@@ -11,6 +11,8 @@ add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/DemoScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/BackKeyFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOverlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/SceneDump.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/SoundLog.cpp
 )
 target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)
 

@@ -56,6 +56,11 @@ bool EndsWithPng(std::string_view file)
     return ext == ".png" || ext == ".PNG";
 }
 
+bool EndsWithJson(std::string_view file)
+{
+    return file.size() > 5 && file.substr(file.size() - 5) == ".json";
+}
+
 // The options that take a value, and whether each is one of those that may repeat.
 struct ValueOption {
     const char* name;
@@ -66,6 +71,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--clock", false},   {"--save-dir", false}, {"--resources", false},
     {"--seconds", false}, {"--shot", true},      {"--tap", true},
     {"--back", true},     {"--autoplay", false}, {"--video-result", false},
+    {"--dump", true},     {"--sound-log", false},
 };
 
 bool TakesValue(std::string_view name)
@@ -128,6 +134,17 @@ bool ApplyValue(std::string_view name, std::string_view value, HostOptions& out,
     } else if (name == "--autoplay") {
         if (!ParseInt(value, out.autoplay) || out.autoplay < 1)
             return fail("expected a number of games >= 1");
+    } else if (name == "--dump") {
+        size_t colon = value.find(':');
+        HostOptions::Dump dump{};
+        if (colon == std::string_view::npos || !ParseTime(value.substr(0, colon), dump.time))
+            return fail("expected T:FILE.json with a time T >= 0");
+        dump.file = std::string(value.substr(colon + 1));
+        if (!EndsWithJson(dump.file)) return fail("expected T:FILE.json, a file name ending in .json");
+        out.dumps.push_back(dump);
+    } else if (name == "--sound-log") {
+        if (value.empty()) return fail("expected a file name");
+        out.soundLog = std::string(value);
     } else if (name == "--video-result") {
         if (!ParseInt(value, out.videoResult)) return fail("expected an integer result code");
         out.videoResultSet = true;
@@ -201,6 +218,8 @@ const char* HostOptions::Usage()
            "  --back T             press the back key at time T (repeatable)\n"
            "  --autoplay N         a scripted player plays N settled games\n"
            "  --video-result CODE  what rewarded videos answer (default 0)\n"
+           "  --dump T:FILE.json   write the scene graph at time T as JSON (repeatable)\n"
+           "  --sound-log FILE     write a line for every sound started: time and file\n"
            "  --print-startup      print the time from start to the first drawn frame\n"
            "  --help               this text\n";
 }

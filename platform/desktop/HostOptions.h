@@ -11,6 +11,11 @@ public:
         double time;
         std::string file;
     };
+    // The scene graph as JSON at a time.
+    struct Dump {
+        double time;
+        std::string file;
+    };
     struct Tap {
         double time;
         float x;
@@ -33,6 +38,9 @@ public:
     int autoplay = 0;
     bool videoResultSet = false;
     int videoResult = 0;
+    std::vector<Dump> dumps;
+    // Where every sound started is written, one line each; empty for none.
+    std::string soundLog;
 
     // argv[0] is the program name and is skipped. Accepts "--name value" and "--name=value".
     // Returns false with `error` set on an unknown option, a missing or malformed value.

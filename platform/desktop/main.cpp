@@ -29,6 +29,8 @@
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
+#include "platform/desktop/SceneDump.h"
+#include "platform/desktop/SoundLog.h"
 
 #ifndef NURI_RESOURCE_DIR
 #define NURI_RESOURCE_DIR "resources"
@@ -63,7 +65,7 @@ bool DeliverToMainLayer(int code)
     return false;
 }
 
-// The inputs and pictures asked for on the command line, in time order, each done once.
+// The inputs, pictures and dumps asked for on the command line, in time order, each done once.
 class Script {
 public:
     explicit Script(const HostOptions& o)
@@ -74,6 +76,7 @@ public:
         }
         for (double t : o.backs) steps_.push_back({t, Kind::Back, 0, 0, ""});
         for (const HostOptions::Shot& s : o.shots) steps_.push_back({s.time, Kind::Shot, 0, 0, s.file});
+        for (const HostOptions::Dump& d : o.dumps) steps_.push_back({d.time, Kind::Dump, 0, 0, d.file});
         std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.time < b.time; });
     }
 
@@ -82,7 +85,7 @@ public:
     {
         eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
         for (Step& s : steps_) {
-            if (s.done || s.kind == Kind::Shot || s.time > now + 1e-9) continue;
+            if (s.done || s.isOutput() || s.time > now + 1e-9) continue;
             s.done = true;
             switch (s.kind) {
             case Kind::TouchDown: events->touchBegan(kInjectedTouchId, eng::Vec2(s.x, s.y)); break;
@@ -94,19 +97,22 @@ public:
                     events->keyReleased(eng::KeyCode::Back);
                 }
                 break;
-            case Kind::Shot: break;
+            case Kind::Shot:
+            case Kind::Dump: break;
             }
         }
     }
 
-    // Pictures due by `now`, after the frame that reached it. Returns how many failed.
-    int takeShots(double now, eng::View& view)
+    // Pictures and dumps due by `now`, after the frame that reached it. Returns how many failed.
+    int writeOutputs(double now, eng::View& view)
     {
         int failed = 0;
         for (Step& s : steps_) {
-            if (s.done || s.kind != Kind::Shot || s.time > now + 1e-9) continue;
+            if (s.done || !s.isOutput() || s.time > now + 1e-9) continue;
             s.done = true;
-            if (!view.saveFrame(s.file)) {
+            if (s.kind == Kind::Dump) {
+                if (!SceneDump::Write(s.file, now)) ++failed;
+            } else if (!view.saveFrame(s.file)) {
                 NuriLog("nuripae: the screen at %.2f s could not be written to %s", s.time, s.file.c_str());
                 ++failed;
             }
@@ -120,7 +126,7 @@ public:
         int shots = 0;
         for (const Step& s : steps_) {
             if (s.done) continue;
-            if (s.kind == Kind::Shot) {
+            if (s.isOutput()) {
                 NuriLog("nuripae: the run ended before %.2f s, %s was not written", s.time, s.file.c_str());
                 ++shots;
             } else {
@@ -131,13 +137,14 @@ public:
     }
 
 private:
-    enum class Kind { TouchDown, TouchUp, Back, Shot };
+    enum class Kind { TouchDown, TouchUp, Back, Shot, Dump };
     struct Step {
         double time;
         Kind kind;
         float x, y;
         std::string file;
         bool done = false;
+        bool isOutput() const { return kind == Kind::Shot || kind == Kind::Dump; }
     };
     std::vector<Step> steps_;
 };
@@ -208,6 +215,13 @@ int main(int argc, char** argv)
 
     int exitCode = 0;
     {
+        // The time the frame being made has reached: a sound started by its input is logged
+        // at its start, one started by its timers, actions or the bridge at its end.
+        double frameClock = 0;
+        SoundLog soundLog;
+        const bool soundLogFailed =
+            !options.soundLog.empty() && !soundLog.Open(options.soundLog, [&frameClock] { return frameClock; });
+
         AppDelegate app(DemoScene::createScene);
         director->setBackgroundHooks([&app] { app.applicationDidEnterBackground(); },
                                      [&app] { app.applicationWillEnterForeground(); });
@@ -226,6 +240,7 @@ int main(int argc, char** argv)
 
         while (!director->isEnded()) {
             if (!options.headless && !out.pollEvents()) break;
+            frameClock = now;
             script.injectInput(now, bridge);
 
             double dt = kHeadlessFrame;
@@ -234,6 +249,7 @@ int main(int argc, char** argv)
                 dt = std::min(std::chrono::duration<double>(t - last).count(), kLongestFrame);
                 last = t;
             }
+            frameClock = now + dt;
             director->tick(dt);
             bridge.Pump(dt);
             // After the bridge's frame, before the picture: a video that ends in this frame is
@@ -260,7 +276,7 @@ int main(int argc, char** argv)
                                 "launched %.1f ms)\n",
                                 MillisecondsSince(started), viewReadyMs, launchedMs);
             }
-            failedShots += script.takeShots(now, out);
+            failedShots += script.writeOutputs(now, out);
 
             if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
             if (!options.headless) std::this_thread::sleep_until(last + interval);
@@ -268,7 +284,7 @@ int main(int argc, char** argv)
         failedShots += script.reportLeftOver();
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
                     director->isEnded() ? " (the game ended)" : "");
-        if (failedShots > 0) exitCode = 1;
+        if (failedShots > 0 || soundLogFailed) exitCode = 1;
 
         director->setBackgroundHooks(nullptr, nullptr);
     }
