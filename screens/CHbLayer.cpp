@@ -27,8 +27,6 @@ void Release(S_SELECT_ITEM& it)
 
 CHbLayer::CHbLayer() : draw(CDraw::GetInstance()), app(AppManager::GetInstance()) {}
 
-CHbLayer::~CHbLayer() { removeInputListeners(); }
-
 void CHbLayer::onExit()
 {
     eng::Layer::onExit();

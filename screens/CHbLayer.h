@@ -44,11 +44,11 @@ public:
     static constexpr const char* kMainLayerName = "mainlayer";
 
     CHbLayer();
-    ~CHbLayer() override;
 
     CDraw* draw;
     AppManager* app;
-    // Owned by the event dispatcher; removed in onExit.
+    // Owned by the event dispatcher; removed in onExit (and by the engine with the node, so a
+    // popup whose init fails after registering them takes them along).
     eng::TouchListener* touchListener = nullptr;
     eng::KeyboardListener* keyListener = nullptr;
     int state = kStateOpening;
