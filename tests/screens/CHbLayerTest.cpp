@@ -85,7 +85,8 @@ public:
     }
     void onClosePopupValue(int value) override
     {
-        closes.push_back({value, state, getChildByTag(kPopupTag) != nullptr});
+        auto* closing = getChildByTag<CHbLayer>(state == kScreenWaitsForNext ? kNextPopupTag : kPopupTag);
+        closes.push_back({value, state, closing != nullptr, closing ? closing->state : -1});
         if (chainNext && state == kScreenWaitsForPopup) {
             next = openPopup(std::make_unique<TestPopup>(), kNextPopupTag, kScreenWaitsForNext);
             return;
@@ -97,6 +98,7 @@ public:
         int value;
         int stateSeen;
         bool popupStillChild;
+        int popupState;
     };
     bool initResult = true;
     bool chainNext = false;
@@ -296,13 +298,13 @@ TEST_F(CHbLayerTest, TheFirstRegisteredOfOverlappingButtonsWins)
 TEST_F(CHbLayerTest, TheParentHearsTheCloseWhileThePopupIsItsChildAndMayOpenTheNext)
 {
     screen->chainNext = true;
-    TestPopup* p = openReady();
+    openReady();
     tap({120, 120});
     frames(20);
     ASSERT_EQ(screen->closes.size(), 1u);
     EXPECT_TRUE(screen->closes[0].popupStillChild);
     EXPECT_EQ(screen->closes[0].stateSeen, kScreenWaitsForPopup);
-    EXPECT_EQ(p->state, CHbLayer::kStateClosed);
+    EXPECT_EQ(screen->closes[0].popupState, CHbLayer::kStateClosed);
 
     frames(1);
     ASSERT_NE(screen->next, nullptr);
