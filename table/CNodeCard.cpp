@@ -166,6 +166,17 @@ int CNodeCard::make_card_bomb(int player, int place) {
     return tag;
 }
 
+eng::Sprite* CNodeCard::make_card_bomb_sprite(int player, int place, int tag) {
+    if (!validPlayer(player) || tag < TAG_DUMMY_FIRST || tag > TAG_DUMMY_LAST) {
+        NuriLog("CNodeCard: bomb dummy %d for player %d is not made", tag, player);
+        return nullptr;
+    }
+    const eng::Vec2 at = getOwnPosition(player, place);
+    eng::Sprite* card = makeDefaultCard(tag, tag + kZDummy, at.x, at.y, player == 0 ? kCellDummy : kCellBack);
+    if (card != nullptr) card->setScale(kScaleHand);
+    return card;
+}
+
 eng::Sprite* CNodeCard::getSpriteCardMainByTag(int tag) const {
     if (cardLayer == nullptr) return nullptr;
     return cardLayer->getChildByTag<eng::Sprite>(tag);

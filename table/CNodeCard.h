@@ -36,6 +36,9 @@ public:
 
     eng::Sprite* makeDefaultCard(int tag, int zOrder, float x, float y, const eng::Rect& rect);
     int make_card_bomb(int player, int place);
+    // The picture of a bomb dummy that the rules have already put into a hand place under their
+    // own tag: the model is left alone.
+    eng::Sprite* make_card_bomb_sprite(int player, int place, int tag);
     eng::Sprite* getSpriteCardMainByTag(int tag) const;
     eng::Sprite* getSpriteCardImageByTag(int tag) const;
     void sprite_func_card_display(eng::Node* node);
