@@ -201,6 +201,21 @@ TEST_F(EffectsTest, EveryEffectRemovesItsPicturesWhenItEnds)
     }
 }
 
+TEST_F(EffectsTest, EveryPictureShownIsACellOfTheAssetManifest)
+{
+    for (const EffectCase& c : Effects()) {
+        newCard(4.5f);
+        c.start(*card);
+        for (int step = 0; step < 25; ++step) {
+            for (const std::string& off : cellsOffTheManifest(card)) ADD_FAILURE() << c.name << ": " << off;
+            run(0.1);
+        }
+    }
+    card->resultAlertMark(false, false, -1);
+    for (int m = 0; m < 4; ++m) card->makeBak_Mark(1, m, true);
+    for (const std::string& off : cellsOffTheManifest(card)) ADD_FAILURE() << "marks: " << off;
+}
+
 TEST_F(EffectsTest, ManyGosLeaveNoShootingStarBehind)
 {
     for (int go = 1; go <= 5; ++go) {

@@ -287,6 +287,16 @@ TEST_F(PanelsTest, BarShowsStakeGradeAndTruncatedRecord)
     }
 }
 
+TEST_F(PanelsTest, EveryPictureIsACellOfTheAssetManifest)
+{
+    scene->addChild(CNodeBar::create());
+    for (int leader : {0, 1}) {
+        game->first_player = leader;
+        gui->initGUI();
+        for (const std::string& off : cellsOffTheManifest(scene)) ADD_FAILURE() << off;
+    }
+}
+
 TEST_F(PanelsTest, PanelsAndBarPicture)
 {
     for (int t = 0; t < 16; ++t) game->get_player(0)->insert_card_pi(t, 1);

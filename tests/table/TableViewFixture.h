@@ -15,7 +15,11 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/View.h"
+#include "tools/assetgen/manifest/effect.h"
+#include "tools/assetgen/manifest/game.h"
+#include "tools/assetgen/manifest/menu.h"
 
 // The table's nodes headless on the generated resources, with the virtual clock counted here
 // and every sound started written down with the time it started.
@@ -116,6 +120,45 @@ protected:
         for (eng::Node* n : all)
             if (auto* l = dynamic_cast<eng::Label*>(n)) out.push_back(l);
         return out;
+    }
+
+    // Every sprite below root that shows a picture which is not a whole cell of its sheet in
+    // the asset manifest: "folder/file (x, y, w, h)" each. The card atlas is left out.
+    static std::vector<std::string> cellsOffTheManifest(eng::Node* root)
+    {
+        static const ::Sheet* const kSheets[] = {
+            &assetgen::kGameEff0Sheet,    &assetgen::kGameEff1Sheet,     &assetgen::kGameEff2Sheet,
+            &assetgen::kGameEff3Sheet,    &assetgen::kGameEffHitSheet,   &assetgen::kGameEffHitAniSheet,
+            &assetgen::kGameEffEmptySheet, &assetgen::kEffCha0Sheet,     &assetgen::kEffCha3Sheet,
+            &assetgen::kEffCha4Sheet,     &assetgen::kEffCha5Sheet,      &assetgen::kEffCha6Sheet,
+            &assetgen::kGameBgSheet,      &assetgen::kGameProfileSheet,  &assetgen::kTurnSheet,
+            &assetgen::kBtnDetailSheet,   &assetgen::kMarkFirstSheet,    &assetgen::kNumBoxSheet,
+            &assetgen::kGameTopBackSheet, &assetgen::kMeteorSheet,       &assetgen::kGameObjectSheet,
+            &assetgen::kSPopBackSheet,
+        };
+        std::vector<eng::Node*> all;
+        root->collectInDrawOrder(all);
+        std::vector<std::string> off;
+        for (eng::Node* n : all) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (!s || !s->getTexture()) continue;
+            const std::string& path = s->getTexture()->getPath();
+            if (path.ends_with("game_card.png")) continue;
+            const eng::Rect r = s->getTextureRect();
+            bool found = false;
+            for (const ::Sheet* sheet : kSheets) {
+                const std::string rel = std::string(sheet->folder) + sheet->file;
+                if (path != rel && !path.ends_with("/" + rel)) continue;
+                for (int i = 0; i < sheet->cellCount; ++i) {
+                    const CellRect c = sheet->cells[i].rect;
+                    found = found || r == eng::Rect(float(c.x), float(c.y), float(c.w), float(c.h));
+                }
+            }
+            if (!found)
+                off.push_back(path + " (" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) +
+                              ", " + std::to_string(int(r.size.width)) + ", " + std::to_string(int(r.size.height)) + ")");
+        }
+        return off;
     }
 
     eng::Scene* scene = nullptr;
