@@ -456,9 +456,8 @@ void CNodeCard::make_next_card(int pic, int cursor) {
     hide_next_card_icon();
     // Only one preview at a time: a second offer replaces the first instead of stacking.
     removeChildByTag(kTagNextCard);
-    eng::Sprite* preview = draw->createSpriteWithTexture(this, cardTexture, faceCell(pic), ALIGN_CENTER,
-                                                         kTagNextCard, kZMarks, true, kScaleTable);
-    preview->setPosition(deckPlace(cursor));
+    const eng::Vec2 at = deckPlace(cursor);
+    eng::Sprite* preview = addChild(app->make_sprite_card(pic, at.x, at.y, kScaleTable), kZMarks, kTagNextCard);
     preview->setOpacity(0);
     preview->runAction(
         eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(0.5), eng::FadeOut::create(0.5))));

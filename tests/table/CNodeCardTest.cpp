@@ -360,6 +360,14 @@ TEST_F(CardView, TheNextCardPreview) {
     EXPECT_FALSE(cards->isUseNextCard());
     EXPECT_EQ(cards->getChildByTag(103), nullptr);
     cards->off_next_card();
+
+    // A second offer replaces the first; otherwise one preview would blink on for good.
+    cards->make_next_card(17, 30);
+    cards->make_next_card(21, 29);
+    runFor(0.01);
+    cards->off_next_card();
+    runFor(0.01);
+    EXPECT_EQ(cards->getChildByTag(103), nullptr);
 }
 
 TEST_F(CardView, APreviewLeftFromTheLastGameGoesWithTheTable) {

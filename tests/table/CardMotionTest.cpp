@@ -305,6 +305,7 @@ TEST_F(CardMotion, CapturesLandOneByOneAndTheBoxClimbs) {
         EXPECT_EQ(box->getPosition(), countBox(0, 3, i + 1));
         EXPECT_EQ(card(tags[i])->getLocalZOrder(), 251 + 3 + i + 2) << "lowered into the pile's order";
     }
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(heardAt(kMove, 0.1 * i / s - 0.001), 0.1 * i / s, kHear) << "card " << i;
     EXPECT_EQ(timesHeard(kMove), 3);
     EXPECT_EQ(timesHeard(kHide), 0);
     expectLaidOutByTheModel();
