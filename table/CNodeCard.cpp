@@ -21,15 +21,13 @@ namespace {
 
 using namespace cardlayout;
 
-// Children of a card container, and what sits on a face image.
-constexpr int kTagShadow = 100;
-constexpr int kTagFace = 101;
-constexpr int kTagHintMark = 1008;
-// Children of cardLayer (the preview is a child of the node itself).
-constexpr int kTagNextIcon = 102;
-constexpr int kTagNextCard = 103;
-constexpr int kTagCountBox = 500;  // + 4 * player + kind
-constexpr int kTagCountLabel = 512;
+constexpr int kTagShadow = CNodeCard::kTagShadow;
+constexpr int kTagFace = CNodeCard::kTagFace;
+constexpr int kTagHintMark = CNodeCard::kTagHintMark;
+constexpr int kTagNextIcon = CNodeCard::kTagNextIcon;
+constexpr int kTagNextCard = CNodeCard::kTagNextCard;
+constexpr int kTagCountBox = CNodeCard::kTagCountBox;
+constexpr int kTagCountLabel = CNodeCard::kTagCountLabel;
 constexpr int kZMarks = 900;
 constexpr int kZDummy = 10000;
 constexpr int kFirstZCounter = 251;
@@ -345,6 +343,9 @@ void CNodeCard::setViewOwnCard(bool compact) {
         eng::Sprite* card = getSpriteCardMainByTag(tag);
         if (card == nullptr) continue;
         card->stopAllActions();
+        // A flip cut short here would leave the card squashed or face down in the hand.
+        card->setOrbitAngle(0);
+        showFace(card, true);
         const eng::Vec2 target = compact ? compactOwnPosition(i) : getOwnPosition(0, i);
         const float scale = compact ? kScaleCompact : kScaleHand;
         card->runAction(eng::Spawn::create(eng::MoveTo::create(0.1, target), eng::ScaleTo::create(0.1, scale)));

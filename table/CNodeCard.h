@@ -23,6 +23,15 @@ class Texture2D;
 // motions) and CNodeCard_effect.cpp (the event effects).
 class CNodeCard : public eng::Node {
 public:
+    // Tags of what this node builds. Cards carry their own tag in the card layer.
+    static constexpr int kTagShadow = 100;     // child of a card container
+    static constexpr int kTagFace = 101;       // child of a card container
+    static constexpr int kTagNextIcon = 102;   // in the card layer
+    static constexpr int kTagNextCard = 103;   // child of this node
+    static constexpr int kTagCountBox = 500;   // + 4 * player + kind, in the card layer
+    static constexpr int kTagCountLabel = 512; // child of a count box
+    static constexpr int kTagHintMark = 1008;  // child of a face image
+
     CNodeCard();
     ~CNodeCard() override;
 

@@ -23,8 +23,8 @@ namespace {
 
 using namespace cardlayout;
 
-constexpr int kTagShadow = 100;
-constexpr int kTagFace = 101;
+constexpr int kTagShadow = CNodeCard::kTagShadow;
+constexpr int kTagFace = CNodeCard::kTagFace;
 constexpr int kZMoving = 10000;
 
 constexpr int kSoundCardHide = 4;  // "eff_card_hide.mp3"

@@ -275,6 +275,19 @@ TEST_F(CardMotion, DealtCardsLandFaceUpOnTheFloorAndInTheUsersHand) {
     expectLaidOutByTheModel();
 }
 
+TEST_F(CardMotion, AHandViewSwitchCutsADealShortFaceUp) {
+    const CGameManager::DealCard d = gm->set_card_back_to_player(0, -1);
+    cards->actionMoveCardBackToPlayer(0, 0, d.tag, d.place);
+    runTo(0.1 / 4.5);
+    ASSERT_EQ(face(d.tag), kCellBack) << "mid-turn";
+    cards->setViewOwnCard(true);
+    runFor(0.1 + kEps);
+    EXPECT_EQ(face(d.tag), faceOf(deck->get_pic_by_tag(d.tag)));
+    EXPECT_EQ(card(d.tag)->getOrbitAngle(), 0);
+    ExpectAt(card(d.tag), compactHandPlace(d.place).x, compactHandPlace(d.place).y);
+    EXPECT_FLOAT_EQ(card(d.tag)->getScale(), 0.57f);
+}
+
 TEST_F(CardMotion, CapturesLandOneByOneAndTheBoxClimbs) {
     rig({}, {}, {{2, 3, 41}}, {});
     cards->layoutFromModel();
