@@ -7,6 +7,7 @@
 // scene waits for them unscaled. Sounds follow their own rule per effect, given beside each.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -498,8 +499,10 @@ float CNodeCard::effAni_GamePop(int player, uint64_t amount, int event)
     back->runAction(eng::Sequence::create(eng::DelayTime::create(1.5), eng::RemoveSelf::create()));
 
     CDraw::DrawText(back, GamePopName(event), 210, 122, kFont, 50, {255, 255, 255, 255}, ALIGN_CENTER);
+    // Unsigned money past the largest signed amount would print as a negative one.
+    const uint64_t shown = std::min<uint64_t>(amount, std::numeric_limits<int64_t>::max());
     const std::string money =
-        std::string(player == 0 ? "+" : "-") + HbUtil::SetDigitNumText(static_cast<int64_t>(amount), 1, 2, true, 1);
+        std::string(player == 0 ? "+" : "-") + HbUtil::SetDigitNumText(static_cast<int64_t>(shown), 1, 2, true, 1);
     CDraw::DrawText(back, money.c_str(), 210, 70, kFont, 40, {255, 240, 0, 255}, ALIGN_CENTER);
 
     app->PlayEff(kSndPopup);

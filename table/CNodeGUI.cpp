@@ -1,6 +1,8 @@
 #include "table/CNodeGUI.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "app/AppManager.h"
@@ -36,9 +38,12 @@ constexpr float kDetailPressed = 0.9f, kDetailReleased = 1.0f;
 // smaller than it was drawn, which is how the table has always looked.
 constexpr float kAdsOffBuilt = 0.7f, kAdsOffPressed = 0.54f, kAdsOffReleased = 0.6f;
 
+// Money is unsigned; past the largest signed amount (only a damaged value gets there) the
+// text would turn negative, so it stops there.
 std::string MoneyText(uint64_t money)
 {
-    return HbUtil::SetDigitNumText(static_cast<int64_t>(money), 1, 2, true, 1);
+    const uint64_t shown = std::min<uint64_t>(money, std::numeric_limits<int64_t>::max());
+    return HbUtil::SetDigitNumText(static_cast<int64_t>(shown), 1, 2, true, 1);
 }
 
 }  // namespace

@@ -567,6 +567,7 @@ TEST_F(EffectsTest, EventMoneyOverlayNamesTheEventAndSignsTheAmount)
         {0, 12345, 2, "첫따닥", "+1만2345냥"}, {1, 5000, 12, "첫폭탄", "-5000냥"},
         {0, 10000, 13, "첫쪽", "+1만냥"},      {0, 210000, 3, "쓰리뻑", "+21만냥"},
         {1, 210000, 4, "쓰리뻑", "-21만냥"},
+        {0, UINT64_MAX, 13, "첫쪽", "+922경3372조냥"},  // past the signed range: not negative
     };
     for (const auto& c : cases) {
         newCard(4.5f);

@@ -189,8 +189,10 @@ TEST_F(PanelsTest, GameStartResetsMoneyAndScoreTexts)
     EXPECT_EQ(label(0, CNodeGUI::kTagMoney)->getString(), "5000냥");
     EXPECT_EQ(label(1, CNodeGUI::kTagMoney)->getString(), "1억5냥");
     game->money[0] = 0;
+    game->money[1] = UINT64_MAX;
     gui->initGUI();
     EXPECT_EQ(label(0, CNodeGUI::kTagMoney)->getString(), "0냥");
+    EXPECT_EQ(label(1, CNodeGUI::kTagMoney)->getString(), "922경3372조냥");
     EXPECT_EQ(label(1, CNodeGUI::kTagScore)->getString(), "0점");
 }
 
