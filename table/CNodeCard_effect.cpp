@@ -6,10 +6,8 @@
 // the flip's timeline; the banners and marks of the end of a turn run in real time because the
 // scene waits for them unscaled. Sounds follow their own rule per effect, given beside each.
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
@@ -23,7 +21,6 @@
 #include "engine/Sequence.h"
 #include "engine/Spawn.h"
 #include "engine/Sprite.h"
-#include "rules/CGameCard.h"
 #include "rules/CGameManager.h"
 #include "table/CNodeCard.h"
 
@@ -86,7 +83,7 @@ enum Sound : int {
 constexpr float kSlotEffectMinX = 56, kSlotEffectMaxX = 484;
 constexpr float kSlotEffectDx = 30;
 
-// Set marks by set of jokbo_info (hong-dan, cheong-dan, cho-dan, godori): the column of the
+// Set marks by set of the deck's jokbo_info (hong-dan, cheong-dan, cho-dan, godori): the column of the
 // sheet's mark rows and the x beside the ribbon and animal piles.
 struct SetMarkPlace {
     int column;
