@@ -13,8 +13,9 @@ add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOverlay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/SceneDump.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/SoundLog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/AutoPlayer.cpp
 )
-target_link_libraries(nuri_host PUBLIC nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)
+target_link_libraries(nuri_host PUBLIC nuri_game nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)
 
 add_executable(nuripae ${CMAKE_CURRENT_LIST_DIR}/desktop/main.cpp)
 target_link_libraries(nuripae PRIVATE nuri_host nuri_platform_app nuri_desktop_bridge nuri_native nuri_app

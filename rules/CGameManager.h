@@ -222,6 +222,24 @@ public:
     // The last settlement's winnings have been doubled; a new settlement clears it.
     bool winnings_doubled = false;
 
+    // ---- asked by the table scene (CGameManager_table.cpp) ----
+    // The turn's sweep, taken once for its effect: whether the floor was swept.
+    bool take_clean_flag();
+    // The bright event of the turn (2..5, or 0/1 for none); an event is taken once.
+    int take_kwang_event();
+    // What a set (0..3 of jokbo_info) has to show after the turn, taken once.
+    enum JokboNews { kSetNoNews = 0, kSetCompleted = 1, kSetOneMissing = 2, kSetSplit = 3 };
+    int take_jokbo_news(int set);
+
+    // Stock orders given ahead, for replays and tests: each is 51 pics in the order they are
+    // drawn, the first dealt first. useRiggedDeck(), right after init_start(), replaces the
+    // shuffle's order by the next one given; false when none is left.
+    static const char* checkDeckOrder(const int* pics, int count);  // why an order is refused, null if fine
+    static bool rigDeck(const int* pics, int count);
+    static int riggedDeckCount();
+    static void clearRiggedDecks();
+    bool useRiggedDeck();
+
 private:
     // The turn events that pay out, a bit per event code: 0..4 and 12, 13.
     static constexpr unsigned kPayingTurnEvents = 0x301Fu;

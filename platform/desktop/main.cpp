@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,11 +22,13 @@
 #include "engine/KeyboardListener.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "game/CSceneGame.h"
 #include "platform/AppDelegate.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformBridge.h"
+#include "screens/CHbLayer.h"
 #include "platform/desktop/BackKeyFilter.h"
-#include "platform/desktop/DemoScene.h"
+#include "platform/desktop/AutoPlayer.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
@@ -52,17 +55,21 @@ double MillisecondsSince(SteadyClock::time_point start)
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
-// Hands a platform result code to the running scene's main layer. The demo layer is the only
-// main layer there is so far; the game's layers take its place here.
+// Hands a platform result code to the running scene's main layer, which passes it on by its
+// state to the popup that waits for it.
 bool DeliverToMainLayer(int code)
 {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    eng::Node* layer = scene ? scene->getChildByName(AppDelegate::kMainLayerName) : nullptr;
-    if (auto* demo = dynamic_cast<DemoScene*>(layer)) {
-        demo->onSendIntValue(code);
-        return true;
-    }
-    return false;
+    CHbLayer* layer = CHbLayer::getMainLayer();
+    if (layer == nullptr) return false;
+    layer->onSendIntValue(code);
+    return true;
+}
+
+// The first scene: the table of the first channel (the menu that picks a channel comes later).
+std::unique_ptr<eng::Scene> FirstTable()
+{
+    AppManager::GetInstance()->setGamePlay(0);
+    return CSceneGame::createScene();
 }
 
 // The inputs, pictures and dumps asked for on the command line, in time order, each done once.
@@ -165,12 +172,6 @@ int main(int argc, char** argv)
         std::fputs(HostOptions::Usage(), stdout);
         return 0;
     }
-    if (options.autoplay > 0) {
-        std::printf("nuripae: --autoplay needs the game table, which this build does not have yet; "
-                    "nothing was played\n");
-        return 0;
-    }
-
     AppDelegate::LogLoaded();
 
     std::string resources = options.resourceDir.empty() ? NURI_RESOURCE_DIR : options.resourceDir;
@@ -190,8 +191,8 @@ int main(int argc, char** argv)
         Clock::Start(options.clockUnix);
 
     if (options.headless) eng::AudioEngine::setUseDevice(false);
-    if (options.headless && options.seconds <= 0)
-        NuriLog("nuripae: headless without --seconds runs until the game ends (the back key ends the demo)");
+    if (options.headless && options.seconds <= 0 && options.autoplay <= 0)
+        NuriLog("nuripae: headless without --seconds runs until the game ends");
 
     eng::Director* director = eng::Director::getInstance();
     std::unique_ptr<eng::View> view = eng::View::create(
@@ -222,7 +223,7 @@ int main(int argc, char** argv)
         const bool soundLogFailed =
             !options.soundLog.empty() && !soundLog.Open(options.soundLog, [&frameClock] { return frameClock; });
 
-        AppDelegate app(DemoScene::createScene);
+        AppDelegate app(FirstTable);
         director->setBackgroundHooks([&app] { app.applicationDidEnterBackground(); },
                                      [&app] { app.applicationWillEnterForeground(); });
         app.initGLContextAttrs();
@@ -230,6 +231,11 @@ int main(int argc, char** argv)
         const double launchedMs = MillisecondsSince(started);
 
         Script script(options);
+        std::unique_ptr<AutoPlayer> autoPlayer;
+        if (options.autoplay > 0)
+            autoPlayer = std::make_unique<AutoPlayer>(options.autoplay,
+                                                      options.clockSet ? static_cast<uint64_t>(options.clockUnix) : 1,
+                                                      &bridge, stdout);
         eng::View& out = *director->getView();
         uint64_t frames = 0;
         double now = 0;
@@ -242,6 +248,7 @@ int main(int argc, char** argv)
             if (!options.headless && !out.pollEvents()) break;
             frameClock = now;
             script.injectInput(now, bridge);
+            if (autoPlayer) autoPlayer->injectInput(now);
 
             double dt = kHeadlessFrame;
             if (!options.headless) {
@@ -277,6 +284,10 @@ int main(int argc, char** argv)
                                 MillisecondsSince(started), viewReadyMs, launchedMs);
             }
             failedShots += script.writeOutputs(now, out);
+            if (autoPlayer) {
+                autoPlayer->observe(now);
+                if (autoPlayer->done()) break;
+            }
 
             if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
             if (!options.headless) std::this_thread::sleep_until(last + interval);
@@ -285,6 +296,10 @@ int main(int argc, char** argv)
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
                     director->isEnded() ? " (the game ended)" : "");
         if (failedShots > 0 || soundLogFailed) exitCode = 1;
+        if (autoPlayer) {
+            autoPlayer->printSummary(now);
+            if (autoPlayer->failed()) exitCode = 1;
+        }
 
         director->setBackgroundHooks(nullptr, nullptr);
     }

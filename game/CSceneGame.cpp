@@ -1,0 +1,221 @@
+// The table scene: building it, starting a game and the deal up to the first turn check.
+#include "game/CSceneGame.h"
+
+#include <utility>
+
+#include "app/AppManager.h"
+#include "app/CDraw.h"
+#include "app/HbUtil.h"
+#include "app/Log.h"
+#include "engine/Scene.h"
+#include "rules/CGameManager.h"
+#include "table/CNodeBar.h"
+#include "table/CNodeCard.h"
+#include "table/CNodeGUI.h"
+
+namespace {
+
+// The effects every turn may play, kept in memory while the table runs.
+constexpr const char* kTableSounds[] = {
+    "eff_card_move.mp3",  "eff_card_basic.mp3", "eff_card_strong.mp3",
+    "eff_card_empty.mp3", "eff_game1_bomb.mp3", "eff_game_stop.mp3",
+    "eff_game_bbuk.mp3",  "eff_game_jjok1.mp3", "eff_game_ssakssl1.mp3",
+};
+
+constexpr int kDealFloorCards = 4;
+constexpr int kDealHandCards = 5;
+constexpr float kDealSpacing = 0.2f;
+// deal_step once both rounds of the deal are out.
+constexpr int kDealDone = 5;
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> CSceneGame::createScene() { return createSceneWith(std::make_unique<CSceneGame>()); }
+
+bool CSceneGame::init() {
+    if (!eng::Layer::init()) return false;
+    Init_Var();
+    game_manager = CGameManager::GetInstance();
+    game_card = CGameCard::GetInstance();
+    game_manager->loadGamePlay();
+    _sound_preload();
+
+    // Panels first, then the cards, then the bar: the cards draw above the panels, below the bar.
+    node_gui = addChild(CNodeGUI::create(), 0);
+    node_card = addChild(CNodeCard::create(), 0);
+    node_bar = addChild(CNodeBar::create(), 0);
+    if (node_gui == nullptr || node_card == nullptr || node_bar == nullptr) {
+        NuriLog("CSceneGame: the table view could not be built");
+        return false;
+    }
+    node_card->setGameSpeed();
+    node_card->setOnEndReadyCard([this] { onEndReadyCard(); });
+
+    addInputListeners(true);
+    initStartScene();
+    return true;
+}
+
+void CSceneGame::Init_Var() {
+    game_manager = nullptr;
+    game_card = nullptr;
+    node_card = nullptr;
+    node_gui = nullptr;
+    node_bar = nullptr;
+    sel_own = -1;
+    sel_badak = -1;
+    deal_step = 0;
+    touch_kind = kTouchNone;
+    touch_id_ = -1;
+}
+
+void CSceneGame::initStartScene() { restartGame(); }
+
+void CSceneGame::after(float delay, std::function<void()> step, bool scaled) {
+    draw->delay_and_callfunc(this, delay, std::move(step), scaled, node_card->getGameSpeed());
+}
+
+void CSceneGame::restartGame() {
+    game_manager->init_start();
+    // A stock order asked for ahead (a replay, a test) stands in for the shuffle's.
+    game_manager->useRiggedDeck();
+    node_card->initCard();
+    node_gui->initGUI();
+    node_bar->update_game_bar(game_manager->channel);
+    node_gui->offTurn();
+    start_game();
+}
+
+void CSceneGame::start_game() {
+    app->setBannerAD();
+    app->setRequestAD();
+    state = kStateDealing;
+    node_card->setReadyCard_Ani();
+}
+
+void CSceneGame::onEndReadyCard() {
+    if (state != kStateDealing) {
+        NuriLog("CSceneGame: the ready animation ended in state %d, no deal", state);
+        return;
+    }
+    deal_step = 1;
+    setDealCardToBadak();
+}
+
+void CSceneGame::setDealCardToBadak() {
+    for (int i = 0; i < kDealFloorCards; ++i) set_card_back_to_badak(kDealSpacing * static_cast<float>(i + 1), -1);
+    deal_step += 1;
+    after(1.6f, [this] { setDealCardToUser(); }, true);
+}
+
+void CSceneGame::setDealCardToUser() {
+    const int leader = game_manager->turn;
+    const int first = (leader + 1) % 2;
+    float delay = 0;
+    for (int i = 0; i < kDealHandCards; ++i) set_card_back_to_player(delay += kDealSpacing, first, -1);
+    for (int i = 0; i < kDealHandCards; ++i) set_card_back_to_player(delay += kDealSpacing, leader, -1);
+    deal_step += 1;
+    if (deal_step == kDealDone)
+        after(3.0f, [this] { onEndDealCard(); }, true);
+    else
+        after(3.0f, [this] { setDealCardToBadak(); }, true);
+}
+
+void CSceneGame::onEndDealCard() { after(0.5f, [this] { set_arrange_bonus_on_badak(); }, true); }
+
+void CSceneGame::set_card_back_to_badak(float delay, int slot) {
+    const CGameManager::DealCard dealt = game_manager->set_card_back_to_badak(slot);
+    if (dealt.tag < 0) return;
+    node_card->actionMoveCardBackToBadakAtDeal(delay, dealt.tag, dealt.slot, dealt.place);
+}
+
+void CSceneGame::set_card_back_to_player(float delay, int player, int place) {
+    const CGameManager::DealCard dealt = game_manager->set_card_back_to_player(player, place);
+    if (dealt.tag < 0) return;
+    node_card->actionMoveCardBackToPlayer(delay, player, dealt.tag, dealt.place);
+}
+
+void CSceneGame::set_arrange_bonus_on_badak() {
+    const CGameManager::BadakBonus bonus = game_manager->set_arrange_bonus_on_badak();
+    if (bonus.slot >= 0) {
+        const int leader = game_manager->turn;
+        node_card->actionMoveCardToPlayerGet(0.1f, leader, bonus.tag, KIND_PI, bonus.gain_place, false);
+        node_gui->update_score(leader);
+        if (bonus.new_tag >= 0) node_card->actionMoveCardBackToBadakAtDeal(0.1f, bonus.new_tag, bonus.slot, 0);
+        // The replacement may be a bonus card again: the next pass takes it.
+        after(0.6f, [this] { set_arrange_bonus_on_badak(); }, true);
+        return;
+    }
+    set_arrange_player_own(0, 0);
+    set_arrange_player_own(1, 0);
+    set_arrange_badak();
+    after(1.0f, [this] { game_play_turn_check(); }, true);
+}
+
+void CSceneGame::set_arrange_badak() {
+    CGameManager::BadakMove moves[CARD_COUNT];
+    const int count = game_manager->set_arrange_badak(moves, CARD_COUNT);
+    for (int i = 0; i < count; ++i)
+        node_card->set_sprite_badak_arrange(0.3f, 0.3f, moves[i].tag, moves[i].to_slot, moves[i].place);
+}
+
+void CSceneGame::game_deal_arrange() {
+    game_card->set_arrange_badak_blank();
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        for (int place = 0; place < BADAK_PLACES; ++place) {
+            const int tag = game_card->get_tag_on_badak(slot, place);
+            if (tag >= 0) node_card->set_sprite_badak_arrange_result(tag, slot, place);
+        }
+    }
+}
+
+void CSceneGame::set_arrange_player_own(int player, float delay) {
+    game_manager->set_arrange_player_own(player);
+    const CGamePlayer* hand = game_manager->get_player(player);
+    for (int place = 9; place >= 0; --place) {
+        const int tag = hand->own[place].tag;
+        if (tag >= 0 && tag < TAG_PLAYED) node_card->set_sprite_player_arrange(delay, player, tag, place);
+    }
+}
+
+void CSceneGame::set_arrange_pi(float delay, int player) {
+    // The junk list was closed up by the transfer that opened the gap; this lays the cards anew.
+    game_manager->playerArrangePi(player);
+    node_card->updateCardNum(player, KIND_PI, game_manager->playerGainGetLastPiTag(player));
+    const CGamePlayer* owner = game_manager->get_player(player);
+    for (int place = 0; place < CGamePlayer::kGainSize[KIND_PI]; ++place) {
+        const int tag = owner->gain_pi[place].tag;
+        if (tag < 0) break;
+        node_card->set_arrange_pi(delay, player, tag, place);
+    }
+}
+
+void CSceneGame::set_mark_mycard() {
+    const CGamePlayer* hand = game_manager->get_player(0);
+    for (int place = 0; place < 10; ++place) {
+        const CGamePlayer::OwnCard& own = hand->own[place];
+        if (own.tag < 0 || own.tag >= CARD_COUNT) continue;
+        const int pic = game_card->get_pic_by_tag(own.tag);
+        node_card->set_sprite_card_init(own.tag);
+        if (!isMonthPic(pic)) continue;
+        const bool out = game_card->is_out_card_unit(pic);
+        const int slot = own.match_slot;
+        if (slot < 0) node_card->set_sprite_card_match_nothing(own.tag);
+        if (own.play_kind == 1)
+            node_card->set_sprite_card_mark_bomb(own.tag, slot);
+        else if (own.same_month_count == 2 && out)
+            node_card->set_sprite_card_match(own.tag, 2);
+        else if (slot < 0)
+            node_card->set_sprite_card_match_nothing(own.tag);
+        else
+            node_card->set_sprite_card_match(own.tag, out ? 1 : 0);
+    }
+}
+
+void CSceneGame::_sound_preload() {
+    for (const char* file : kTableSounds) HbUtil::PreLoadEff("sounds/", file, true);
+}
+
+void CSceneGame::_sound_unload() {
+    for (const char* file : kTableSounds) HbUtil::PreLoadEff("sounds/", file, false);
+}

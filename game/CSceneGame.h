@@ -1,0 +1,148 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "screens/CHbLayer.h"
+#include "table/CLayerPopGame.h"
+
+class CGameCard;
+class CGameManager;
+class CNodeBar;
+class CNodeCard;
+class CNodeGUI;
+
+namespace eng {
+class Scene;
+}
+
+// The table scene's main layer: it conducts one game after another on the table view. Every
+// change of the game goes through a CGameManager operation; this layer only starts the motions
+// and effects that show it and schedules the next step once they have run.
+//
+// Sources: CSceneGame.cpp (building, the game start and the deal), CSceneGame_turn.cpp (a turn
+// from the check to its end, the settlement and leaving), CSceneGame_input.cpp (touches, the
+// back key, the popups' answers and the platform's values).
+class CSceneGame : public CHbLayer, public GamePopupListener {
+public:
+    // The driver's own state codes beside those of CHbLayer.
+    static constexpr int kStateLeaving = 2;
+    static constexpr int kStateDealing = 10;
+    static constexpr int kStateResolving = 11;
+    static constexpr int kStateGamePopup = 13;
+    static constexpr int kStateDetail = 14;
+    static constexpr int kStateQuit = 15;
+    static constexpr int kStateResult = 16;
+    static constexpr int kStateAdOffOffer = 17;
+    static constexpr int kStateNextCardOffer = 18;
+    static constexpr int kStateNextCardVideo = 19;
+
+    // Tags of the popups the table opens.
+    static constexpr int kTagDetail = 2000;
+    static constexpr int kTagAdOff = 2001;
+    static constexpr int kTagQuit = 2002;
+    static constexpr int kTagNextCard = 2003;
+    static constexpr int kTagResult = 2004;
+
+    // closeValue when leaving: to the menu, the advert then a new game, the advert then the menu.
+    static constexpr int kLeaveToMenu = 10;
+    static constexpr int kLeaveAdThenGame = 11;
+    static constexpr int kLeaveAdThenMenu = 12;
+
+    // What the current touch hit.
+    enum TouchKind {
+        kTouchNone = -1,
+        kTouchHand = 0,
+        kTouchDetailUser = 1,
+        kTouchDetailCom = 2,
+        kTouchAdOff = 3,
+        kTouchStock = 4,
+        kTouchBadak = 5,
+    };
+
+    static std::unique_ptr<eng::Scene> createScene();
+
+    bool init() override;
+    void Init_Var();
+    void initStartScene();
+
+    // ---- a game's start and the deal (CSceneGame.cpp) ----
+    void restartGame();
+    void start_game();
+    void onEndReadyCard();
+    void setDealCardToBadak();
+    void setDealCardToUser();
+    void onEndDealCard();
+    void set_arrange_bonus_on_badak();
+    void set_arrange_badak();
+    void game_deal_arrange();
+    void set_arrange_player_own(int player, float delay);
+    void set_arrange_pi(float delay, int player);
+    void set_mark_mycard();
+    void set_card_back_to_badak(float delay, int slot);
+    void set_card_back_to_player(float delay, int player, int place);
+
+    // ---- a turn (CSceneGame_turn.cpp) ----
+    void game_play_turn_check();
+    bool turn_check_president(int player);
+    void game_play_card(int place);
+    void play_card(int place);
+    void play_card_for_SelCard();
+    void play_card_bonus(int player, int place);
+    void game_play_card_back();
+    void game_play_result_popup();
+    void game_play_card_get();
+    void game_play_result_eff();
+    void game_play_result_go();
+    void game_play_turn_end(float delay);
+    void setTurnResultPopup(int player, int code);
+    void onTurnResultPopup();
+    void setWin(int kind);
+    void openPopResult();
+    void open_game_popup(int kind);
+    void goToOut();
+    void goToRetry();
+    void Move_Next() override;
+    void _sound_preload();
+    void _sound_unload();
+
+    // ---- input and answers (CSceneGame_input.cpp) ----
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    bool chk_able_input_key() const { return state == kStateNormal; }
+    int getBadakIndex(int x, int y) const;
+    // The hand place under a point of the hand area, -1 outside it.
+    static int getOwnPlaceAt(int x, int y);
+    void openPopUp(int kind);
+    void onCloseGamePopup() override;
+    void onClosePopupValue(int value) override;
+    void onSendIntValue(int value) override;
+    void setPopResultGo(int answer);
+    void setPopResultShake(int answer);
+    void setPopResultDoublePi(int answer);
+    void setPopResultCardSelect(int place);
+    void setPopResultPresident(int answer);
+
+    CGameManager* game_manager = nullptr;
+    CGameCard* game_card = nullptr;
+    CNodeCard* node_card = nullptr;
+    CNodeGUI* node_gui = nullptr;
+    CNodeBar* node_bar = nullptr;
+    int sel_own = -1;
+    int sel_badak = -1;
+    int deal_step = 0;
+    int touch_kind = kTouchNone;
+
+private:
+    // Schedules a step on this layer: after `delay` nominal seconds, through the table's game
+    // speed when scaled.
+    void after(float delay, std::function<void()> step, bool scaled);
+    // The scene that follows the table for a closeValue of Move_Next.
+    std::unique_ptr<eng::Scene> sceneAfterTable(int leaveValue);
+    // Releases whatever the current touch pressed or spread, without acting on it.
+    void releaseTouch();
+
+    // The touch that owns touch_kind: a second finger meanwhile is not claimed.
+    int touch_id_ = -1;
+};
