@@ -3,6 +3,7 @@
 nuri_add_test(screens_popups
   ${CMAKE_CURRENT_LIST_DIR}/PopMenuTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResultTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameDetailTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/app/AppTestSupport.cpp
   LIBS nuri_screens)
 target_compile_definitions(screens_popups PRIVATE NURI_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
