@@ -155,6 +155,14 @@ protected:
     // Writes the running scene to <build>/shots/<name>.png for people to look at.
     void shot(const std::string& name)
     {
+        // A table-green ground under everything, so that a popup is seen as it stands over a
+        // screen, its blind dimming what lies beneath.
+        constexpr int kGroundTag = 9999;
+        if (parent->getChildByTag(kGroundTag) == nullptr) {
+            auto ground = std::make_unique<eng::DrawNode>();
+            ground->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(540, 960), eng::Color4F(0.13f, 0.36f, 0.2f, 1));
+            parent->addChild(std::move(ground), -1, kGroundTag);
+        }
         if (director()->getView() == nullptr) director()->setView(eng::View::createHeadless(540, 960));
         ASSERT_NE(director()->getView(), nullptr);
         std::filesystem::create_directories(NURI_SHOTS_DIR);
