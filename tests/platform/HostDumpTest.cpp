@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,8 +35,8 @@ Value ParseFile(const fs::path& file)
     return v;
 }
 
-// A headless demo session: a card turned back, a click on the felt, another card, the video
-// stand-in over the table; pictures along the way.
+// A headless session with taps on the table at its card row, its felt and its bottom buttons,
+// whatever scene the host runs; pictures along the way.
 std::vector<std::string> Session(const fs::path& dir)
 {
     std::vector<std::string> argv{kHost,     "--headless", "--seconds",   "4",         "--clock",
@@ -54,9 +57,10 @@ TEST(HostDump, TheDumpAndTheSoundLogLeaveEveryFrameAsItWas)
     Result a = RunHost(Session(plain.path()), plain.path());
     std::vector<std::string> argv = Session(watched.path());
     // Dumps at the pictures' own frames and between them.
-    for (const char* t : {"0", "0.3", "1.5", "1.55", "2.2", "2.51", "2.8", "3.9"}) {
+    const std::vector<std::string> dumps = {"0", "0.3", "1.5", "1.55", "2.2", "2.51", "2.8", "3.9"};
+    for (const std::string& t : dumps) {
         argv.push_back("--dump");
-        argv.push_back(std::string(t) + ":" + (watched.path() / (std::string("dump-") + t + ".json")).string());
+        argv.push_back(t + ":" + (watched.path() / ("dump-" + t + ".json")).string());
     }
     argv.push_back("--sound-log");
     argv.push_back((watched.path() / "sounds.log").string());
@@ -71,32 +75,55 @@ TEST(HostDump, TheDumpAndTheSoundLogLeaveEveryFrameAsItWas)
         ASSERT_FALSE(left.empty()) << name;
         EXPECT_TRUE(left == right) << name << " differs once the run is watched";
     }
-    EXPECT_FALSE(ReadAll(watched.path() / "sounds.log").empty());
-    for (const char* t : {"0", "0.3", "1.5", "1.55", "2.2", "2.51", "2.8", "3.9"})
-        EXPECT_TRUE(fs::exists(watched.path() / (std::string("dump-") + t + ".json"))) << t;
-    // While the video stands in, the overlay's panel is part of the dump.
-    Value during = ParseFile(watched.path() / "dump-2.8.json");
-    std::vector<const Value*> overlay;
-    dumpjson::Flatten(during["overlay"], overlay);
-    bool shownText = false;
-    for (const Value* n : overlay) shownText |= (*n)["base"].text == "Label" && (*n)["shown"].boolean;
-    EXPECT_TRUE(shownText) << "the video stand-in's text is on the screen at 2.8 s";
+    for (const std::string& t : dumps) {
+        Value doc = ParseFile(watched.path() / ("dump-" + t + ".json"));
+        // Each comes after the first frame that reaches its time.
+        EXPECT_EQ(doc["frame"].number, std::ceil(std::stod(t) * 60 - 1e-6) + (t == "0" ? 1 : 0)) << t;
+        EXPECT_EQ(doc["scene"]["path"].text, "/") << t;
+        EXPECT_EQ(doc["overlay"]["path"].text, "overlay:/") << "the host's overlay is always there";
+    }
 }
 
-TEST(HostDump, TheSoundLogHasEveryTapsSoundAtItsFrame)
+// What every line of a sound log must be: "<seconds with 3 decimals> <file>[ loop]".
+bool WellFormed(const std::string& line, double& seconds, std::string& file)
+{
+    size_t space = line.find(' ');
+    if (space == std::string::npos || space < 5 || line[space - 4] != '.') return false;
+    char* end = nullptr;
+    seconds = std::strtod(line.c_str(), &end);
+    if (end != line.c_str() + space) return false;
+    file = line.substr(space + 1);
+    if (file.ends_with(" loop")) file.resize(file.size() - 5);
+    return !file.empty() && file.find(' ') == std::string::npos;
+}
+
+TEST(HostDump, TheSoundLogHasALineForEachSoundAtTheTimeOfAFrame)
 {
     TempDir tmp;
     fs::path log = tmp.path() / "sounds.log";
-    Result r = RunHost({kHost, "--headless", "--seconds", "2", "--save-dir", tmp.path().string(), "--sound-log",
-                        log.string(), "--tap", "1.5:55,420", "--tap", "1.6:270,800", "--tap", "1.75:180,90"},
+    Result r = RunHost({kHost, "--headless", "--seconds", "3", "--save-dir", tmp.path().string(), "--sound-log",
+                        log.string(), "--tap", "1.5:55,420", "--tap", "1.6:270,800", "--tap", "2.0:141,420"},
                        tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(ReadAll(log), "1.500 sounds/eff_card_basic.mp3\n"
-                            "1.600 sounds/eff_button.mp3\n"
-                            "1.750 sounds/eff_button.mp3\n");
+    std::istringstream lines(ReadAll(log));
+    double last = 0;
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        double seconds = -1;
+        std::string file;
+        ASSERT_TRUE(WellFormed(line, seconds, file)) << line;
+        EXPECT_GE(seconds, last) << line;
+        EXPECT_LE(seconds, 3.0) << line;
+        EXPECT_NEAR(seconds * 60, std::round(seconds * 60), 0.06) << line << ": not the time of a frame";
+        if (HaveResources()) {
+            EXPECT_TRUE(fs::exists(fs::path(NURI_RESOURCE_DIR) / file)) << line;
+        }
+        last = seconds;
+    }
+    EXPECT_GT(count, 0) << "three taps on the table and not a sound";
 }
 
-TEST(HostDump, TheDumpShowsTheDemoTableAsTapsLeftIt)
+TEST(HostDump, TheDumpOfTheRunningSceneHoldsTogether)
 {
     TempDir tmp;
     fs::path dump = tmp.path() / "table.json";
@@ -107,25 +134,31 @@ TEST(HostDump, TheDumpShowsTheDemoTableAsTapsLeftIt)
     Value doc = ParseFile(dump);
     EXPECT_DOUBLE_EQ(doc["time"].number, 2.5);
     EXPECT_EQ(doc["frame"].number, 150);
-    std::vector<const Value*> layers = dumpjson::AtPath(doc["scene"], "/mainlayer");
-    ASSERT_EQ(layers.size(), 1u);
-    EXPECT_EQ((*layers[0])["kind"].text, "DemoScene");
-    EXPECT_EQ((*layers[0])["base"].text, "Layer");
+    EXPECT_EQ(doc["scene"]["kind"].text, "Scene");
+    EXPECT_EQ(dumpjson::AtPath(doc["scene"], "/mainlayer").size(), 1u) << "the application names its main layer";
 
-    // The six cards are tagged 100..105 and lie in a row at y 420 by now.
-    for (int i = 0; i < 6; ++i) {
-        std::vector<const Value*> found = dumpjson::AtPath(doc["scene"], "/mainlayer/" + std::to_string(100 + i));
-        ASSERT_EQ(found.size(), 1u) << i;
-        const Value& card = *found[0];
-        EXPECT_EQ(card["world"][1].number, 420) << i;
-        EXPECT_EQ(card["actions"].number, 0) << i;
-        if (!HaveResources()) continue;
-        EXPECT_EQ(card["texture"].text, "pzImage/game/game_card.png");
-        // The tapped first card shows its back again, the others their faces.
-        const bool back = card["rect"][0].number == 784 && card["rect"][1].number == 720;
-        EXPECT_EQ(back, i == 0) << i;
+    // Every child's path and visibility follow from its parent's; every picture is a file of
+    // the resources.
+    std::vector<const Value*> parents{&doc["scene"]};
+    int sprites = 0;
+    while (!parents.empty()) {
+        const Value& parent = *parents.back();
+        parents.pop_back();
+        const std::string prefix = parent["path"].text == "/" ? "/" : parent["path"].text + "/";
+        for (const Value& child : parent["children"].items) {
+            const std::string step =
+                child["name"].text.empty() ? std::to_string(static_cast<int>(child["tag"].number)) : child["name"].text;
+            EXPECT_EQ(child["path"].text, prefix + step);
+            EXPECT_EQ(child["shown"].boolean, parent["shown"].boolean && child["visible"].boolean) << child["path"].text;
+            if (child.has("texture") && !child["texture"].isNull() && HaveResources()) {
+                ++sprites;
+                EXPECT_TRUE(fs::exists(fs::path(NURI_RESOURCE_DIR) / child["texture"].text)) << child["texture"].text;
+            }
+            parents.push_back(&child);
+        }
     }
     if (!HaveResources()) GTEST_SKIP() << "no generated pictures under " << NURI_RESOURCE_DIR;
+    EXPECT_GT(sprites, 0);
 }
 
 TEST(HostDump, OutputsThatAreNotWrittenFailTheRun)
