@@ -1,5 +1,6 @@
 #include "screens/CLayerPopMenu.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/AppManager.h"
@@ -92,10 +93,13 @@ eng::Label* CentredText(eng::Node* parent, const std::string& text, float x, flo
     return label;
 }
 
+// The advert-free dialog's text with the time left, "MM:SS".
 std::string NoAdsText(int64_t remaining)
 {
     const std::string left = HbUtil::SetDigitNumTime(static_cast<int>(remaining), 1, true);
-    return std::string("보상형 광고를 제외한\n모든 광고가 제거됐습니다.\n(남은 시간 ") + left + ")";
+    char text[160];
+    std::snprintf(text, sizeof text, kLooks[CLayerPopMenu::kNoAdsActive].text, left.c_str());
+    return text;
 }
 
 }  // namespace
