@@ -1,0 +1,274 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/AppManager.h"
+#include "app/Clock.h"
+#include "app/HbUtil.h"
+#include "app/Log.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/KeyboardListener.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/View.h"
+#include "game/CSceneGame.h"
+#include "platform/PlatformBridge.h"
+#include "rules/CGameManager.h"
+#include "table/CNodeCard.h"
+#include "tests/support/RecordingBridge.h"
+
+// A stock order written as where each card goes in the deal: eight floor cards (slots 0..7),
+// ten for each hand, then the stock from its top. What is left out is filled in after the
+// stock's head, bonus cards among it, and the tail goes to the bottom of the stock.
+struct RiggedDeal {
+    std::vector<int> floor, user, com, stockHead, stockTail;
+
+    // The 51 pics in draw order; the user leads, so the computer's hand is dealt first.
+    std::vector<int> order() const {
+        std::vector<int> out(CARD_COUNT, -1);
+        auto put = [&](int from, const std::vector<int>& pics, int first, int count) {
+            for (int i = 0; i < count && i + from < static_cast<int>(pics.size()); ++i) out[first + i] = pics[from + i];
+        };
+        put(0, floor, 0, 4);
+        put(0, com, 4, 5);
+        put(0, user, 9, 5);
+        put(4, floor, 14, 4);
+        put(5, com, 18, 5);
+        put(5, user, 23, 5);
+        std::vector<bool> used(CARD_COUNT, false);
+        for (int pic : out)
+            if (pic >= 0) used[pic] = true;
+        for (int pic : stockHead) used[pic] = true;
+        for (int pic : stockTail) used[pic] = true;
+        std::vector<int> stock = stockHead;
+        for (int pic = 0; pic < CARD_COUNT; ++pic)
+            if (!used[pic]) stock.push_back(pic);
+        stock.insert(stock.end(), stockTail.begin(), stockTail.end());
+        // The stock must end on a month card: the last of them goes to the bottom.
+        for (int i = static_cast<int>(stock.size()) - 1; i >= 0 && stockTail.empty(); --i) {
+            if (isBonusPic(stock[i])) continue;
+            const int pic = stock[i];
+            stock.erase(stock.begin() + i);
+            stock.push_back(pic);
+            break;
+        }
+        for (int i = 0; i < static_cast<int>(stock.size()) && 28 + i < CARD_COUNT; ++i) out[28 + i] = stock[i];
+        return out;
+    }
+    // The tag a pic gets from this order: its deck position, drawn from the top.
+    int tagOf(int pic) const {
+        const std::vector<int> o = order();
+        for (int k = 0; k < CARD_COUNT; ++k)
+            if (o[k] == pic) return CARD_COUNT - 1 - k;
+        return -1;
+    }
+};
+
+// A table where nothing happens by itself: the user leads, holds two cards of each of five
+// months (January's bright matches the floor's January junk), the computer holds the singles
+// of February to June, and the first flip (October junk) matches nothing.
+inline RiggedDeal PlainDeal() {
+    RiggedDeal d;
+    d.floor = {2, 6, 10, 14, 18, 22, 26, 30};
+    d.user = {0, 1, 33, 34, 37, 38, 41, 42, 45, 46};
+    d.com = {3, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+    d.stockHead = {39};
+    return d;
+}
+
+// The table scene on the generated resources, headless, on the virtual clock, with a fresh
+// save directory, the user's taps and keys going through the event dispatcher as a mouse's do.
+class SceneFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr int64_t kClockStart = 1767000000;
+    static constexpr int kTouchId = 7;
+
+    void SetUp() override {
+        if (!std::filesystem::exists(std::filesystem::path(NURI_RESOURCE_DIR) / "pzImage" / "game"))
+            GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
+        NuriLogSetQuiet(true);
+        eng::AudioEngine::setUseDevice(false);
+        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        std::string pattern = (std::filesystem::temp_directory_path() / "nuripae-scene-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        saveDir = pattern;
+        AppManager::setSaveDirectory(saveDir);
+        eng::FileUtils::getInstance()->setWritablePath(saveDir);
+        PlatformBridge::Install(&bridge);
+        Clock::Start(kClockStart);
+        director()->reset();
+        app = AppManager::GetInstance();
+        app->setNewPlayerRecord();
+        app->game_speed = 0;
+        app->eff_on = 0;
+        app->vibrate_on = 0;
+        // No advert is due: leaving and playing on stay on the table.
+        app->no_ads_until = kClockStart + 100000;
+        gm = CGameManager::GetInstance();
+        gm->use_app = true;
+        CGameManager::clearRiggedDecks();
+    }
+    void TearDown() override {
+        director()->setView(nullptr);
+        director()->reset();
+        CGameManager::clearRiggedDecks();
+        PlatformBridge::Install(nullptr);
+        std::error_code ec;
+        if (!saveDir.empty()) std::filesystem::remove_all(saveDir, ec);
+        NuriLogSetQuiet(false);
+    }
+
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::EventDispatcher* events() { return director()->getEventDispatcher(); }
+
+    // The table of channel 0 with the given deal (none: the clock's shuffle).
+    void start(const RiggedDeal* deal = nullptr, uint64_t comMoney = 0) {
+        app->setGamePlay(0);
+        if (comMoney > 0) app->com_money = comMoney;
+        if (deal != nullptr) {
+            const std::vector<int> order = deal->order();
+            ASSERT_EQ(CGameManager::checkDeckOrder(order.data(), CARD_COUNT), nullptr);
+            ASSERT_TRUE(CGameManager::rigDeck(order.data(), CARD_COUNT));
+        }
+        director()->runWithScene(CSceneGame::createScene());
+        ASSERT_NE(table(), nullptr);
+    }
+
+    CSceneGame* table() const { return dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()); }
+    int state() const { return table() ? table()->state : -1; }
+
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            director()->tick(kFrame);
+            Clock::Advance(kFrame);
+        }
+    }
+    void run(double seconds) { tick(static_cast<int>(std::lround(seconds / kFrame))); }
+    // Ticks until pred() holds; false after `seconds` of virtual time.
+    bool runUntil(const std::function<bool()>& pred, double seconds = 60) {
+        for (int i = 0, n = static_cast<int>(seconds / kFrame); i < n; ++i) {
+            if (pred()) return true;
+            tick();
+        }
+        return pred();
+    }
+    // Until the user may play: the table in its normal state with no popup over it.
+    bool untilUserTurn(double seconds = 60) {
+        return runUntil([this] { return state() == CHbLayer::kStateNormal && popupCount() == 0; }, seconds);
+    }
+    int popupCount() const {
+        int n = 0;
+        if (CSceneGame* t = table())
+            for (eng::Node* child : t->getChildren())
+                if (auto* l = dynamic_cast<CHbLayer*>(child); l && l->state != CHbLayer::kStateClosed) ++n;
+        return n;
+    }
+    template <class T> T* popup() const {
+        CSceneGame* t = table();
+        if (t == nullptr) return nullptr;
+        for (eng::Node* child : t->getChildren())
+            if (auto* p = dynamic_cast<T*>(child); p && p->state != CHbLayer::kStateClosed) return p;
+        return nullptr;
+    }
+    // Until a popup of that class is open and takes input.
+    template <class T> T* untilPopup(double seconds = 30) {
+        T* found = nullptr;
+        runUntil([&] { return (found = popup<T>()) != nullptr && found->state == CHbLayer::kStateNormal; }, seconds);
+        return found;
+    }
+
+    void tap(float x, float y) {
+        events()->touchBegan(kTouchId, eng::Vec2(x, y));
+        tick();
+        events()->touchEnded(kTouchId, eng::Vec2(x, y));
+        tick();
+    }
+    void back() {
+        events()->keyPressed(eng::KeyCode::Back);
+        events()->keyReleased(eng::KeyCode::Back);
+        tick();
+    }
+    // The centre of a button of a popup's table.
+    template <class T> void tapButton(T* pop, int item) {
+        ASSERT_NE(pop, nullptr);
+        ASSERT_LT(item, pop->buttons.count);
+        const S_SELECT_ITEM& it = pop->buttons.item[item];
+        tap(0.5f * static_cast<float>(it.left + it.right), 0.5f * static_cast<float>(it.bottom + it.top));
+    }
+    eng::Sprite* cardSprite(int tag) const { return table()->node_card->getSpriteCardMainByTag(tag); }
+    // Taps the user's hand card with that tag where it lies on the screen.
+    void tapCard(int tag) {
+        eng::Sprite* card = cardSprite(tag);
+        ASSERT_NE(card, nullptr) << "no sprite for tag " << tag;
+        const eng::Vec2 at = card->getPosition();
+        tap(at.x, at.y);
+    }
+    int handPlaceOf(int player, int tag) const {
+        for (int p = 0; p < 10; ++p)
+            if (gm->get_player(player)->own[p].tag == tag) return p;
+        return -1;
+    }
+    bool captured(int player, int tag) const {
+        const CGamePlayer* pl = gm->get_player(player);
+        for (int kind = 0; kind < 4; ++kind)
+            for (int i = 0; i < CGamePlayer::kGainSize[kind]; ++i)
+                if (pl->getGainValue(kind, i, 0) == tag) return true;
+        return false;
+    }
+
+    // The cards that do not stand where the model puts them: "tag (x, y) != (x', y')" each.
+    // It lays the table from the model to find out, so call it where the table is at rest.
+    std::vector<std::string> cardsOffTheModel() {
+        std::vector<std::string> off;
+        eng::Node* layer = table()->node_card->getCardLayer();
+        std::vector<std::pair<eng::Node*, eng::Vec2>> before;
+        for (eng::Node* n : layer->getChildren())
+            if (n->getChildByTag(101) != nullptr) before.emplace_back(n, n->getPosition());
+        table()->node_card->layoutFromModel();
+        for (auto& [node, at] : before) {
+            const eng::Vec2 now = node->getPosition();
+            if (std::fabs(now.x - at.x) > 0.5f || std::fabs(now.y - at.y) > 0.5f)
+                off.push_back(std::to_string(node->getTag()) + " (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                              ") != (" + std::to_string(now.x) + ", " + std::to_string(now.y) + ")");
+        }
+        return off;
+    }
+
+    uint64_t savedMoney() const {
+        unsigned char* data = nullptr;
+        size_t size = 0;
+        HbUtil::LoadFile(AppManager::kSaveFileName, &data, &size);
+        uint64_t money = 0;
+        if (data != nullptr && size == AppManager::kRecordSize) {
+            HbUtil::SimpleEncrypt(data, static_cast<int>(size));
+            std::memcpy(&money, data + 40, sizeof money);
+        }
+        std::free(data);
+        return money;
+    }
+
+    std::string shot(const std::string& name) {
+        if (!director()->getView()) director()->setView(eng::View::createHeadless(540, 960));
+        if (!director()->getView()) return {};
+        std::filesystem::create_directories(NURI_SHOT_DIR);
+        const std::string path = std::string(NURI_SHOT_DIR) + "/" + name + ".png";
+        return director()->getView()->saveFrame(path) ? path : std::string();
+    }
+
+    std::string saveDir;
+    testsupport::RecordingBridge bridge;
+    AppManager* app = nullptr;
+    CGameManager* gm = nullptr;
+};

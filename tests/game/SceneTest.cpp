@@ -1,0 +1,331 @@
+// The table scene playing rigged games through taps and keys: the turns and their events as the
+// model and the table show them, the money in the table and in the save file, the back key and
+// the platform's values in every state, and the hand's touch grid.
+#include <cstring>
+
+#include "screens/CLayerPopMenu.h"
+#include "screens/CLayerResult.h"
+#include "table/CLayerPopGame.h"
+#include "table/CNodeGUI.h"
+#include "tests/game/SceneFixture.h"
+
+namespace {
+
+class Scene : public SceneFixture {};
+
+TEST_F(Scene, APlainCaptureTurnLeavesEveryCardWhereTheModelHasIt) {
+    const RiggedDeal deal = PlainDeal();
+    start(&deal);
+    EXPECT_EQ(state(), CSceneGame::kStateDealing);
+    ASSERT_TRUE(untilUserTurn());
+    run(1.0);
+    EXPECT_EQ(cardsOffTheModel(), std::vector<std::string>{}) << "after the deal";
+    shot("scene_first_turn");
+
+    const int bright = deal.tagOf(0), junk = deal.tagOf(2), flip = deal.tagOf(39);
+    tapCard(bright);
+    EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    // The computer's turn runs by itself; the next input is the user's again.
+    ASSERT_TRUE(untilUserTurn());
+    EXPECT_TRUE(captured(0, bright));
+    EXPECT_TRUE(captured(0, junk));
+    EXPECT_FALSE(captured(0, flip));
+    EXPECT_EQ(gm->turn, 0);
+    EXPECT_EQ(gm->playerOwnCountCard(0), 9);
+    EXPECT_EQ(gm->playerOwnCountCard(1), 9);
+    run(1.0);
+    EXPECT_EQ(cardsOffTheModel(), std::vector<std::string>{}) << "after a turn of each";
+    EXPECT_EQ(gm->money[0] + gm->money[1], app->money + app->com_money);
+}
+
+TEST_F(Scene, GoAndStopFromThePopup) {
+    // Rows: the button tapped (0 stop, 1 go) and what must follow.
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        RiggedDeal deal = PlainDeal();
+        // Three brights and the godori birds lie at the bottom of the stock, to be given to the
+        // user before the first play: eight points once a card is taken.
+        deal.stockTail = {8, 28, 40, 4, 12, 29};
+        start(&deal);
+        ASSERT_TRUE(untilUserTurn());
+        for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+        table()->node_card->layoutFromModel();
+        const uint64_t before[2] = {gm->money[0], gm->money[1]};
+
+        tapCard(deal.tagOf(0));
+        auto* go = untilPopup<CLayerPopGame>();
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->kind, POP_GO);
+        EXPECT_EQ(state(), CSceneGame::kStateGamePopup);
+        shot(button == 0 ? "scene_go_popup" : "scene_go_popup_2");
+        const uint64_t winMoney = gm->win_money;
+        EXPECT_EQ(winMoney, static_cast<uint64_t>(gm->win_score) * gm->stake * static_cast<uint64_t>(gm->win_multi));
+        tapButton(go, button);
+
+        if (button == 0) {
+            auto* result = untilPopup<CLayerResult>();
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(state(), CSceneGame::kStateResult);
+            EXPECT_EQ(gm->last_winner, 0);
+            EXPECT_EQ(gm->paid_money, winMoney);
+            EXPECT_EQ(gm->money[0], before[0] + winMoney);
+            EXPECT_EQ(gm->money[1], before[1] - winMoney);
+            EXPECT_EQ(app->money, gm->money[0]);
+            EXPECT_EQ(savedMoney(), gm->money[0]);
+            EXPECT_EQ(app->win_count, 1);
+            run(1.5);
+            shot("scene_result_popup");
+        } else {
+            ASSERT_TRUE(untilUserTurn());
+            EXPECT_EQ(gm->get_player(0)->go_count, 1);
+            EXPECT_EQ(gm->last_winner, -1);
+            EXPECT_EQ(gm->money[0] + gm->money[1], before[0] + before[1]);
+            // The go point is in the score that has to be beaten.
+            EXPECT_EQ(gm->get_player(0)->go_score, gm->get_player(0)->get_game_score());
+        }
+    }
+}
+
+TEST_F(Scene, ABombTakesFourLeavesTheRulesDummiesAndTheirTurnIsAFlip) {
+    RiggedDeal deal = PlainDeal();
+    // Three Januaries in hand, the fourth on the floor.
+    deal.user = {0, 1, 3, 33, 34, 37, 38, 41, 42, 45};
+    deal.com = {46, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    tapCard(deal.tagOf(1));
+    EXPECT_TRUE(gm->is_bomb);
+    ASSERT_TRUE(untilUserTurn());
+    for (int pic : {0, 1, 2, 3}) EXPECT_TRUE(captured(0, deal.tagOf(pic))) << pic;
+    EXPECT_EQ(gm->get_player(0)->shake_count, 1);
+    // Two dummies of the rules' own numbering stand in the hand, each with its picture.
+    std::vector<int> dummies;
+    for (const auto& own : gm->get_player(0)->own)
+        if (own.tag >= TAG_DUMMY_FIRST && own.tag <= TAG_DUMMY_LAST) dummies.push_back(own.tag);
+    ASSERT_EQ(dummies.size(), 2u);
+    for (int tag : dummies) EXPECT_NE(cardSprite(tag), nullptr) << tag;
+    run(1.0);
+    EXPECT_EQ(cardsOffTheModel(), std::vector<std::string>{});
+
+    // Playing a dummy flips only.
+    const int cursor = CGameCard::GetInstance()->card_cursor;
+    const int handBefore = gm->playerOwnCountCard(0);
+    tapCard(dummies[0]);
+    EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    ASSERT_TRUE(untilUserTurn());
+    EXPECT_EQ(gm->playerOwnCountCard(0), handBefore - 1);
+    EXPECT_LT(CGameCard::GetInstance()->card_cursor, cursor - 1);
+    EXPECT_EQ(cardSprite(dummies[0]), nullptr) << "the played dummy's picture is gone";
+}
+
+TEST_F(Scene, APresidentInHandIsAskedAboutAndStopsOrPlaysOn) {
+    // Rows: the continue question's button (0 stop, 1 play on).
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        RiggedDeal deal = PlainDeal();
+        deal.user = {0, 1, 2, 3, 33, 34, 37, 38, 41, 42};
+        deal.floor = {45, 6, 10, 14, 18, 22, 26, 30};
+        deal.com = {46, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+        start(&deal);
+        auto* shown = untilPopup<CLayerPopGame>(60);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->kind, POP_PRESIDENT);
+        CLayerPopGame* question = nullptr;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                question = popup<CLayerPopGame>();
+                return question && question->kind == POP_PRESIDENT_CONTINUE && question->state == CHbLayer::kStateNormal;
+            },
+            10));
+        const uint64_t before = gm->money[0];
+        tapButton(question, button);
+        if (button == 0) {
+            ASSERT_NE(untilPopup<CLayerResult>(), nullptr);
+            EXPECT_EQ(gm->last_winner, 0);
+            EXPECT_EQ(gm->win_score, 7);
+            EXPECT_EQ(gm->money[0], before + 7 * gm->stake);
+            EXPECT_EQ(savedMoney(), gm->money[0]);
+        } else {
+            ASSERT_TRUE(runUntil([&] { return state() == CHbLayer::kStateNormal; }, 5));
+            EXPECT_EQ(gm->get_player(0)->president_multi, 2);
+            EXPECT_EQ(gm->last_winner, -1);
+            EXPECT_FALSE(table()->node_card->isOwnViewCompact());
+        }
+    }
+}
+
+TEST_F(Scene, AFloorPresidentWinsForTheLeaderWithoutAQuestion) {
+    RiggedDeal deal = PlainDeal();
+    deal.floor = {0, 1, 2, 3, 18, 22, 26, 30};
+    deal.user = {45, 46, 33, 34, 37, 38, 41, 42, 6, 10};
+    deal.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+    start(&deal);
+    auto* shown = untilPopup<CLayerPopGame>(60);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->kind, POP_PRESIDENT_BADAK);
+    ASSERT_NE(untilPopup<CLayerResult>(), nullptr);
+    EXPECT_EQ(gm->last_winner, 0);
+    EXPECT_EQ(gm->win_score, 7);
+    EXPECT_EQ(gm->paid_money, 7 * gm->stake);
+    EXPECT_EQ(savedMoney(), gm->money[0]);
+}
+
+TEST_F(Scene, ACarriedDrawDoublesTheNextStopAndIsClearedByIt) {
+    RiggedDeal deal = PlainDeal();
+    deal.stockTail = {8, 28, 40, 4, 12, 29};
+    app->setGamePlay(0);
+    start(&deal);
+    // The draw carried from the game before, as a drawn game hands it on.
+    gm->nagari = 1;
+    ASSERT_TRUE(untilUserTurn());
+    for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+    tapCard(deal.tagOf(0));
+    auto* go = untilPopup<CLayerPopGame>();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(gm->multi_nagari, 2);
+    tapButton(go, 0);
+    ASSERT_NE(untilPopup<CLayerResult>(), nullptr);
+    EXPECT_EQ(gm->nagari, 0);
+    EXPECT_EQ(app->draw_carry, 0);
+    EXPECT_EQ(gm->paid_money, static_cast<uint64_t>(gm->win_score) * gm->stake * static_cast<uint64_t>(gm->win_multi));
+    EXPECT_EQ(gm->win_multi % 2, 0);
+}
+
+TEST_F(Scene, TheBackKeyOpensTheQuitQuestionOnlyOnTheUsersTurn) {
+    const RiggedDeal deal = PlainDeal();
+    start(&deal);
+    run(0.5);
+    // Rows of the states before the user's turn: dealing, then a play resolving.
+    back();
+    EXPECT_EQ(state(), CSceneGame::kStateDealing);
+    EXPECT_EQ(popupCount(), 0);
+    ASSERT_TRUE(untilUserTurn());
+
+    back();
+    EXPECT_EQ(state(), CSceneGame::kStateQuit);
+    auto* quit = untilPopup<CLayerPopMenu>();
+    ASSERT_NE(quit, nullptr);
+    back();  // the question itself takes the key and closes: the game goes on
+    ASSERT_TRUE(untilUserTurn(5));
+    EXPECT_EQ(popupCount(), 0);
+
+    tapCard(deal.tagOf(0));
+    ASSERT_EQ(state(), CSceneGame::kStateResolving);
+    back();
+    EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    EXPECT_EQ(popupCount(), 0);
+
+    // Giving up leaves unsettled: the record keeps its money.
+    ASSERT_TRUE(untilUserTurn());
+    const uint64_t money = app->money;
+    back();
+    quit = untilPopup<CLayerPopMenu>();
+    ASSERT_NE(quit, nullptr);
+    CSceneGame* old = table();
+    tapButton(quit, 1);
+    ASSERT_TRUE(runUntil([&] { return table() != old && table() != nullptr; }, 5));
+    EXPECT_EQ(app->money, money);
+    EXPECT_EQ(savedMoney(), money);
+    EXPECT_EQ(state(), CSceneGame::kStateDealing) << "a new table of the same channel";
+}
+
+TEST_F(Scene, PlatformValuesOpenNoInputWhereNothingWaitsForThem) {
+    const RiggedDeal deal = PlainDeal();
+    start(&deal);
+    run(0.5);
+    // Rows: each value in the deal, then in a play of the user, then in the computer's turn.
+    for (int value : {0, 1, 10, 100, 3000}) {
+        table()->onSendIntValue(value);
+        EXPECT_EQ(state(), CSceneGame::kStateDealing) << value;
+    }
+    ASSERT_TRUE(untilUserTurn());
+    tapCard(deal.tagOf(0));
+    ASSERT_TRUE(runUntil([&] { return gm->turn == 1; }, 20));
+    for (int i = 0; i < 120 && gm->turn == 1; ++i) {
+        const int before = state();
+        table()->onSendIntValue(0);
+        EXPECT_EQ(state(), before);
+        EXPECT_NE(state(), CHbLayer::kStateNormal) << "input opened on the computer's turn";
+        tick();
+    }
+}
+
+TEST_F(Scene, PlayingOnWithANewOpponentLoadsItsMoney) {
+    // A computer with less than the floor president costs it: it is broke after the first game.
+    RiggedDeal deal = PlainDeal();
+    deal.floor = {0, 1, 2, 3, 18, 22, 26, 30};
+    deal.user = {45, 46, 33, 34, 37, 38, 41, 42, 6, 10};
+    deal.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+    start(&deal, 500);
+    auto* result = untilPopup<CLayerResult>(60);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(gm->money[1], 0u);
+    EXPECT_EQ(app->game_result, CLayerResult::kWonOpponentBroke);
+    // The kind-2 result offers a new opponent on its second row button.
+    tapButton(result, 2);
+    ASSERT_TRUE(runUntil([&] { return state() == CSceneGame::kStateDealing; }, 5));
+    EXPECT_GT(gm->money[1], 0u) << "the new opponent plays with its money";
+    EXPECT_EQ(gm->money[1], app->com_money);
+    EXPECT_EQ(gm->money[0], app->money);
+}
+
+TEST(SceneHand, TheTouchGridGivesSevenPlacesARow) {
+    // Rows: a point and the hand place under it (-1 outside the hand area).
+    const struct {
+        int x, y, place;
+    } cases[] = {
+        {5, 71, 0},   {79, 100, 0},  {80, 100, 1},  {300, 200, 10}, {535, 100, 6},
+        {536, 100, 6}, {539, 100, 6}, {539, 200, 13}, {1, 305, 14},  {540, 100, -1},
+        {0, 100, -1},  {100, 70, -1}, {100, 306, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CSceneGame::getOwnPlaceAt(c.x, c.y), c.place) << c.x << "," << c.y;
+}
+
+TEST_F(Scene, TouchesThatDoNotEndOnACardPlayNothing) {
+    const RiggedDeal deal = PlainDeal();
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    eng::Sprite* card = cardSprite(deal.tagOf(0));
+    ASSERT_NE(card, nullptr);
+    const eng::Vec2 at = card->getPosition();
+
+    // A cancelled touch, then a touch on the empty end of the hand: nothing is played.
+    events()->touchBegan(kTouchId, at);
+    tick();
+    events()->touchCancelled(kTouchId, at);
+    tick();
+    EXPECT_EQ(table()->touch_kind, CSceneGame::kTouchNone);
+    tap(500, 200);
+    tick(5);
+    EXPECT_EQ(state(), CHbLayer::kStateNormal);
+    EXPECT_EQ(gm->playerOwnCountCard(0), 10);
+
+    // A second finger while the first is on a card: only the first one's release plays.
+    events()->touchBegan(kTouchId, at);
+    tick();
+    events()->touchBegan(kTouchId + 1, eng::Vec2(500, 200));
+    events()->touchEnded(kTouchId + 1, eng::Vec2(500, 200));
+    tick();
+    EXPECT_EQ(state(), CHbLayer::kStateNormal);
+    events()->touchEnded(kTouchId, at);
+    tick();
+    EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    EXPECT_EQ(gm->playerOwnCountCard(0), 9);
+}
+
+TEST_F(Scene, ATapOnTheLastColumnPlaysTheSeventhCard) {
+    const RiggedDeal deal = PlainDeal();
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    const int tag = gm->playerOwnGetTag(0, 6);
+    // x 537 lies past the seventh place's card but within the hand row.
+    tap(537, 120);
+    EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    EXPECT_EQ(gm->play_cards[0].tag, tag);
+}
+
+}  // namespace
