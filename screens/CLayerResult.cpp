@@ -146,8 +146,8 @@ void CLayerResult::init_sprite_result()
 
     eng::Sprite* body = app->make_sprite_m_pop_default(this, -1, 0, 0, 0);
     if (body == nullptr) {
-        NuriLog("CLayerResult: no body, the popup answers with its first button");
-        draw->delay_and_callfunc(this, kNormalDelay, [this] { procNormal(); });
+        // Only a body without a parent is not made, and this popup is its parent.
+        NuriLog("CLayerResult: no body to build on");
         return;
     }
     body->setTag(kTagBody);
