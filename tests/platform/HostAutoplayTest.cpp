@@ -1,0 +1,80 @@
+// The scripted player on the real host binary: whole games played headless through taps, each
+// settled game checked against the save file, and the run's verdict in its exit code.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tests/platform/HostRun.h"
+
+namespace {
+
+using hostrun::Result;
+using hostrun::RunHost;
+using hostrun::TempDir;
+namespace fs = std::filesystem;
+
+const std::string kHost = NURI_HOST_BINARY;
+
+bool HaveResources() { return fs::exists(fs::path(NURI_RESOURCE_DIR) / "pzImage" / "game" / "game_card.png"); }
+
+std::vector<std::string> Autoplay(const fs::path& saves, int games, const std::string& clock)
+{
+    return {kHost, "--headless", "--autoplay", std::to_string(games), "--clock", clock, "--save-dir", saves.string()};
+}
+
+TEST(HostAutoplay, TwoHundredGamesSettleCleanAndTheSaveFollowsEveryOne)
+{
+    if (!HaveResources()) GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
+    TempDir tmp;
+    Result r = RunHost(Autoplay(tmp.path() / "saves", 200, "1767000000"), tmp.path(), 240);
+    ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
+    EXPECT_NE(r.out.find("autoplay: 200 games settled"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("FAILED"), std::string::npos);
+    // Every settled game's line: the table's money and the save file's agree.
+    const std::regex line(R"(game \d+: (user|computer) won \d+ points x\d+, paid \d+; money (\d+) / \d+, saved (\d+))");
+    int lines = 0, userWins = 0;
+    std::istringstream out(r.out);
+    for (std::string text; std::getline(out, text);) {
+        std::smatch m;
+        if (!std::regex_search(text, m, line)) continue;
+        ++lines;
+        userWins += m[1] == "user";
+        if (m[2] != "0") {
+            EXPECT_EQ(m[2], m[3]) << text;
+        }
+    }
+    EXPECT_EQ(lines, 200);
+    // Both sides win games: the dice play the user's side for real.
+    EXPECT_GT(userWins, 20);
+    EXPECT_LT(userWins, 180);
+}
+
+TEST(HostAutoplay, TheSameClockReplaysTheSameGames)
+{
+    if (!HaveResources()) GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
+    TempDir tmp;
+    Result a = RunHost(Autoplay(tmp.path() / "a", 15, "1767100000"), tmp.path());
+    Result b = RunHost(Autoplay(tmp.path() / "b", 15, "1767100000"), tmp.path());
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    ASSERT_EQ(b.exitCode, 0) << b.out;
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST(HostAutoplay, ASaveThatCannotBeWrittenFailsTheRunNamingTheGame)
+{
+    if (!HaveResources()) GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
+    TempDir tmp;
+    // The save directory's place is taken by a file: no record can be written under it.
+    const fs::path blocked = tmp.path() / "blocked";
+    std::ofstream(blocked) << "not a directory";
+    Result r = RunHost(Autoplay(blocked / "saves", 5, "1767000000"), tmp.path());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("autoplay: FAILED game 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("save file"), std::string::npos) << r.out;
+}
+
+}  // namespace
