@@ -150,6 +150,8 @@ void AutoPlayer::actOnTable(CSceneGame* scene) {
         topNormalLooks_ = 0;
         return;
     }
+    // The hand takes no touch until it is back in its normal view, as a user sees it settle.
+    if (scene->node_card->isOwnViewCompact()) return;
     const int count = gm->playerOwnCountCard(0);
     if (count <= 0) return;
     const int place = pick(count);

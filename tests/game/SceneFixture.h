@@ -164,9 +164,14 @@ protected:
         }
         return pred();
     }
-    // Until the user may play: the table in its normal state with no popup over it.
+    // Until the user may play: the table in its normal state with no popup over it, and the hand
+    // back in its normal view (it takes no touch while it is still compact).
     bool untilUserTurn(double seconds = 60) {
-        return runUntil([this] { return state() == CHbLayer::kStateNormal && popupCount() == 0; }, seconds);
+        return runUntil(
+            [this] {
+                return state() == CHbLayer::kStateNormal && popupCount() == 0 && !table()->node_card->isOwnViewCompact();
+            },
+            seconds);
     }
     int popupCount() const {
         int n = 0;
