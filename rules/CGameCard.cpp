@@ -77,7 +77,8 @@ int CGameCard::get_count_badak_pos_card(int slot) const {
 int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
     int count = 0;
-    for (int tag : badak[slot]) count += tag >= 0 && !isBonusPic(get_pic_by_tag(tag));
+    // A negative tag has no pic, so no bonus pic either.
+    for (int tag : badak[slot]) count += (tag >= 0) & !isBonusPic(get_pic_by_tag(tag));
     return count;
 }
 
@@ -90,26 +91,24 @@ bool CGameCard::isClean() const {
 
 int CGameCard::get_dest_badak(int tag, bool allowEmpty, int exceptSlot) const {
     const int month = get_month_of_tag(tag);
-    if (tag < 0 || month < 0) return -1;
+    if (month < 0) return -1;
+    // The lowest slot of the month wins; else the lowest empty one, remembered on the way.
     int empty = -1;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         if (slot == exceptSlot) continue;
         const int first = badak[slot][0];
-        if (first < 0) {
-            if (allowEmpty && empty < 0) empty = slot;
-        } else if (get_month_of_tag(first) == month) {
-            return slot;
-        }
+        if (get_month_of_tag(first) == month) return slot;
+        empty = empty < 0 && first < 0 ? slot : empty;
     }
-    return empty;
+    return allowEmpty ? empty : -1;
 }
 
 void CGameCard::get_month_slots(int (&slots)[12]) const {
-    for (int& slot : slots) slot = -1;
-    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) {
-        const int month = get_month_of_tag(badak[slot][0]);
-        if (month >= 0) slots[month] = slot;
-    }
+    // Row 0 takes the slots of no month; the lowest slot of a month is written last.
+    int rows[13];
+    for (int& row : rows) row = -1;
+    for (int slot = BADAK_SLOTS - 1; slot >= 0; --slot) rows[get_month_of_tag(badak[slot][0]) + 1] = slot;
+    for (int month = 0; month < 12; ++month) slots[month] = rows[month + 1];
 }
 
 int CGameCard::take_badak_slot(int slot, int* tags) {
@@ -135,7 +134,8 @@ int CGameCard::move_badak_card(int toSlot, int fromSlot) {
 
 void CGameCard::set_arrange_badak_blank() {
     for (auto& slot : badak) {
-        if (slot[0] < 0 && slot[1] >= 0) {
+        // Only a slot whose first card was taken from two closes up; one test for both.
+        if ((slot[0] < 0) & (slot[1] >= 0)) {
             slot[0] = slot[1];
             slot[1] = -1;
         }

@@ -36,7 +36,7 @@ inline constexpr int BADAK_SLOTS = 12;
 inline constexpr int BADAK_PLACES = 8;
 
 inline bool isBonusPic(int pic) { return static_cast<unsigned>(pic - 48) < 3u; }
-inline bool isMonthPic(int pic) { return pic >= 0 && pic < 48; }
+inline bool isMonthPic(int pic) { return static_cast<unsigned>(pic) < 48u; }
 
 // The deck with its draw cursor and the floor ("badak"): process-wide, reset at every game.
 // The members are the whole state: the table view and the tests write them directly, so every
@@ -67,14 +67,18 @@ public:
     int get_card_cursor() const { return card_cursor; }
     int get_next_card_index() const { return get_pic_by_tag(card_cursor); }
     int get_pic_by_tag(int tag) const {
-        return static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT) ? card_pic[tag] : -1;
+        // Position 0 is read for a tag of no card, so that the answer is a choice between two
+        // values rather than a branch on how random the hands and the floor are.
+        const bool card = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+        const int pic = card_pic[card ? tag : 0];
+        return card ? pic : -1;
     }
     bool isBonusCard(int tag) const { return isBonusPic(card_pic[tag]); }
     // The month 0..11 of the card a tag names, -1 for a bonus card and for anything that is no
     // card (an empty or played place, a dummy, a damaged pic).
     int get_month_of_tag(int tag) const {
         const int pic = get_pic_by_tag(tag);
-        return isMonthPic(pic) ? pic / 4 : -1;
+        return isMonthPic(pic) ? pic >> 2 : -1;
     }
 
     int get_tag_on_badak(int slot, int place) const { return badak[slot][place]; }

@@ -231,7 +231,10 @@ void CGameManager::set_arrange_player_own(int p) { players[p & 1].arrange_own();
 
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor.
-    const int reported[2] = {players[0].cplayer_set_card_info(turn == 0), players[1].cplayer_set_card_info(turn == 1)};
+    int monthSlot[12];
+    card->get_month_slots(monthSlot);
+    const int reported[2] = {players[0].set_card_info(turn == 0, monthSlot),
+                             players[1].set_card_info(turn == 1, monthSlot)};
     if (reported[0] >= 0) pop_set_president(reported[0]);
     if (reported[1] >= 0) pop_set_president(reported[1]);
 }

@@ -1,6 +1,7 @@
 // The model half of a turn: playing a hand card, flipping the stock, resolving both cards on
 // the floor, the pending choices, the captures and the junk owed.
 #include <cstring>
+#include <initializer_list>
 
 #include "app/Log.h"
 #include "rules/CGameManager.h"

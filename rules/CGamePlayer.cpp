@@ -15,19 +15,24 @@ int countGain(const CGamePlayer::GainCard (&list)[N], int stopTag) {
     return count;
 }
 
-// The cards of a list (tag >= 0) whose value is `value`.
-template <int N>
-int countValue(const CGamePlayer::GainCard (&list)[N], int value) {
-    int count = 0;
-    for (const auto& card : list) count += card.tag >= 0 && card.value == value;
-    return count;
-}
-
 // Where a tag goes in the hand sort: cards by pic, then dummies by tag, then played places; a
 // never-filled place goes last.
 int sortKey(const CGameCard& deck, int tag) {
-    if (tag < 0) return TAG_PLAYED + 1;
-    return tag < CARD_COUNT ? deck.card_pic[tag] : tag;
+    // Position 0 is read for a tag of no card: a choice between two values, not a branch.
+    const bool card = static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT);
+    const int pic = deck.card_pic[card ? tag : 0];
+    return card ? pic : (tag < 0 ? TAG_PLAYED + 1 : tag);
+}
+
+// What a hand place holds, for the refresh: a month 0..11, or one of these.
+enum PlaceCode { kCodeBonus = 12, kCodeEmpty = 13, kCodeDummy = 14, kCodeOther = 15, kCodes = 16 };
+
+int placeCode(const CGameCard& deck, int tag) {
+    const int pic = deck.get_pic_by_tag(tag);
+    if (isMonthPic(pic)) return pic >> 2;
+    if (isBonusPic(pic)) return kCodeBonus;
+    if (tag == -1 || tag == TAG_PLAYED) return kCodeEmpty;
+    return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST ? kCodeDummy : kCodeOther;
 }
 
 }  // namespace
@@ -64,14 +69,23 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
 
 void CGamePlayer::arrange_own() {
     const CGameCard& deck = *CGameCard::GetInstance();
-    // An insertion sort: stable, and ten places need nothing cleverer.
-    for (int i = 1; i < 10; ++i) {
-        const OwnCard card = own[i];
-        const int key = sortKey(deck, card.tag);
+    // An insertion sort of the places by key, stable, then one move of the records. Between
+    // two sorts a hand mostly loses a card or gains one, so few keys move.
+    int keys[10];
+    int order[10];
+    for (int i = 0; i < 10; ++i) {
+        const int key = sortKey(deck, own[i].tag);
         int at = i;
-        for (; at > 0 && sortKey(deck, own[at - 1].tag) > key; --at) own[at] = own[at - 1];
-        own[at] = card;
+        for (; at > 0 && keys[at - 1] > key; --at) {
+            keys[at] = keys[at - 1];
+            order[at] = order[at - 1];
+        }
+        keys[at] = key;
+        order[at] = i;
     }
+    OwnCard sorted[10];
+    for (int i = 0; i < 10; ++i) sorted[i] = own[order[i]];
+    for (int i = 0; i < 10; ++i) own[i] = sorted[i];
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -87,50 +101,50 @@ int CGamePlayer::getOwnValue(int place, int field) const {
 }
 
 int CGamePlayer::cplayer_set_card_info(bool isTurn) {
-    const CGameCard& deck = *CGameCard::GetInstance();
     int monthSlot[12];
-    deck.get_month_slots(monthSlot);
-    int months[10];
-    int perMonth[12] = {};
+    CGameCard::GetInstance()->get_month_slots(monthSlot);
+    return set_card_info(isTurn, monthSlot);
+}
+
+int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
+    const CGameCard& deck = *CGameCard::GetInstance();
+    int codes[10];
+    int perCode[kCodes] = {};
     for (int i = 0; i < 10; ++i) {
-        months[i] = deck.get_month_of_tag(own[i].tag);
-        if (months[i] >= 0) perMonth[months[i]] += 1;
+        codes[i] = placeCode(deck, own[i].tag);
+        perCode[codes[i]] += 1;
     }
+    // Bonus cards share no month, not even with each other, and places without a card count
+    // none: the count by code then holds for every place.
+    perCode[kCodeBonus] = 1;
+    perCode[kCodeEmpty] = perCode[kCodeDummy] = perCode[kCodeOther] = 0;
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
-        const int month = months[i];
-        if (month < 0) {
-            if (isBonusPic(deck.get_pic_by_tag(card.tag))) {
-                // Bonus cards share no month, not even with each other.
-                card.same_month_count = 1;
-                card.match_slot = -1;
-                card.play_kind = 4;
-                continue;
-            }
-            // No card: played and never-filled places keep the rest of their record, a dummy
-            // keeps its slot.
-            card.same_month_count = 0;
-            if (card.tag == -1 || card.tag == TAG_PLAYED) continue;
-            card.play_kind = card.tag >= TAG_DUMMY_FIRST && card.tag <= TAG_DUMMY_LAST ? 5 : 0;
-            continue;
-        }
-        const int count = perMonth[month];
+        const int code = codes[i];
+        const int count = perCode[code];
         card.same_month_count = count;
-        card.match_slot = monthSlot[month];
-        if (count == 4) {
-            // A four is reported once, on the player's own turn; a second month of four waits
-            // for the next refresh.
-            if (!isTurn || card.play_kind == 3) continue;
-            if (reported < 0) {
-                card.play_kind = 3;
-                reported = month;
-            } else {
-                card.play_kind = month == reported ? 3 : 2;
-            }
+        if (code >= 12) {
+            // Played and never-filled places keep the rest of their record, a dummy and a
+            // damaged card their slot.
+            if (code == kCodeBonus) card.match_slot = -1;
+            card.play_kind = code == kCodeBonus ? 4 : code == kCodeDummy ? 5 : code == kCodeOther ? 0 : card.play_kind;
             continue;
         }
-        card.play_kind = count == 3 ? 1 : 0;
+        card.match_slot = monthSlot[code];
+        if (count < 4) {
+            card.play_kind = count == 3 ? 1 : 0;
+            continue;
+        }
+        // A four is reported once, on the player's own turn; a second month of four waits for
+        // the next refresh.
+        if (!isTurn || card.play_kind == 3) continue;
+        if (reported < 0) {
+            card.play_kind = 3;
+            reported = code;
+        } else {
+            card.play_kind = code == reported ? 3 : 2;
+        }
     }
     return reported;
 }
@@ -214,7 +228,13 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
     return field == 0 ? list[place].tag : list[place].value;
 }
 
-int CGamePlayer::get_eff_gwang() const { return countGain(gain_kwang, -1) + 10 * countValue(gain_kwang, 1); }
+int CGamePlayer::get_eff_gwang() const {
+    // Ten for the rain bright (value 1) on top of the count.
+    int eff = 0;
+    for (const auto& card : gain_kwang)
+        if (card.tag >= 0) eff += card.value == 1 ? 11 : 1;
+    return eff;
+}
 
 int CGamePlayer::get_score_gwang() {
     const int eff = get_eff_gwang();
@@ -228,23 +248,35 @@ int CGamePlayer::get_score_gwang() {
 }
 
 int CGamePlayer::get_score_ten() {
-    const int count = countGain(gain_ten, -1);
+    int count = 0, birds = 0;
+    for (const auto& card : gain_ten) {
+        if (card.tag < 0) continue;
+        count += 1;
+        // The cup (value 2) is an animal but no bird.
+        birds += card.value == 1;
+    }
     count_ten = count;
     score_ten = count >= 5 ? count - 4 : 0;
-    // The cup (value 2) is an animal but no bird.
-    if (countValue(gain_ten, 1) < 3) return score_ten;
+    if (birds < 3) return score_ten;
     score_godori = 5;
     return score_ten + 5;
 }
 
 int CGamePlayer::get_score_line() {
-    const int count = countGain(gain_line, -1);
+    // Ribbons by set value: 1 red, 2 blue, 3 grass; row 0 the December ribbon and any other.
+    int bySet[4] = {};
+    int count = 0;
+    for (const auto& card : gain_line) {
+        if (card.tag < 0) continue;
+        count += 1;
+        bySet[card.value >= 1 && card.value <= 3 ? card.value : 0] += 1;
+    }
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
     int points = score_line;
     int* const sets[3] = {&score_hongdan, &score_cheongdan, &score_chodan};
     for (int set = 0; set < 3; ++set) {
-        if (countValue(gain_line, set + 1) < 3) continue;
+        if (bySet[set + 1] < 3) continue;
         *sets[set] = 3;
         points += 3;
     }

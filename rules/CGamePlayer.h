@@ -80,6 +80,11 @@ public:
     void arrange_own();
 
 private:
+    friend class CGameManager;
+
+    // cplayer_set_card_info() with the floor's slot of each month already found: the turn
+    // check refreshes both hands against one floor.
+    int set_card_info(bool isTurn, const int (&monthSlot)[12]);
     // Stores into the first place of a list whose tag is -1: the place, -1 when it is full.
     template <int N>
     static int insert_gain(GainCard (&list)[N], int tag, int value) {
