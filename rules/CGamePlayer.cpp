@@ -24,15 +24,19 @@ int sortKey(const CGameCard& deck, int tag) {
     return card ? pic : (tag < 0 ? TAG_PLAYED + 1 : tag);
 }
 
-// What a hand place holds, for the refresh: a month 0..11, or one of these.
-enum PlaceCode { kCodeBonus = 12, kCodeEmpty = 13, kCodeDummy = 14, kCodeOther = 15, kCodes = 16 };
-
-int placeCode(const CGameCard& deck, int tag) {
-    const int pic = deck.get_pic_by_tag(tag);
-    if (isMonthPic(pic)) return pic >> 2;
-    if (isBonusPic(pic)) return kCodeBonus;
-    if (tag == -1 || tag == TAG_PLAYED) return kCodeEmpty;
-    return tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST ? kCodeDummy : kCodeOther;
+// The refresh of a place without a month card: played and never-filled places keep the rest
+// of their record, a dummy and a damaged card their slot; bonus cards share no month.
+void refreshNoMonth(const CGameCard& deck, CGamePlayer::OwnCard& card) {
+    card.same_month_count = 0;
+    const int tag = card.tag;
+    if (tag == TAG_PLAYED || tag == -1) return;
+    if (isBonusPic(deck.get_pic_by_tag(tag))) {
+        card.same_month_count = 1;
+        card.match_slot = -1;
+        card.play_kind = 4;
+        return;
+    }
+    card.play_kind = tag >= TAG_DUMMY_FIRST && tag <= TAG_DUMMY_LAST ? 5 : 0;
 }
 
 }  // namespace
@@ -69,23 +73,22 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
 
 void CGamePlayer::arrange_own() {
     const CGameCard& deck = *CGameCard::GetInstance();
-    // An insertion sort of the places by key, stable, then one move of the records. Between
-    // two sorts a hand mostly loses a card or gains one, so few keys move.
     int keys[10];
-    int order[10];
-    for (int i = 0; i < 10; ++i) {
-        const int key = sortKey(deck, own[i].tag);
+    for (int i = 0; i < 10; ++i) keys[i] = sortKey(deck, own[i].tag);
+    // An insertion sort, stable: between two sorts a hand mostly loses a card or gains one,
+    // so few places move, and only as far as the card played or drawn.
+    for (int i = 1; i < 10; ++i) {
+        const int key = keys[i];
+        if (keys[i - 1] <= key) continue;
+        const OwnCard card = own[i];
         int at = i;
         for (; at > 0 && keys[at - 1] > key; --at) {
+            own[at] = own[at - 1];
             keys[at] = keys[at - 1];
-            order[at] = order[at - 1];
         }
+        own[at] = card;
         keys[at] = key;
-        order[at] = i;
     }
-    OwnCard sorted[10];
-    for (int i = 0; i < 10; ++i) sorted[i] = own[order[i]];
-    for (int i = 0; i < 10; ++i) own[i] = sorted[i];
 }
 
 int CGamePlayer::getOwnValue(int place, int field) const {
@@ -108,30 +111,25 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const CGameCard& deck = *CGameCard::GetInstance();
-    int codes[10];
-    int perCode[kCodes] = {};
+    // Cards by month; row 12 counts the places without a month card.
+    int months[10];
+    int perMonth[13] = {};
     for (int i = 0; i < 10; ++i) {
-        codes[i] = placeCode(deck, own[i].tag);
-        perCode[codes[i]] += 1;
+        const int month = deck.get_month_of_tag(own[i].tag);
+        months[i] = month;
+        perMonth[month < 0 ? 12 : month] += 1;
     }
-    // Bonus cards share no month, not even with each other, and places without a card count
-    // none: the count by code then holds for every place.
-    perCode[kCodeBonus] = 1;
-    perCode[kCodeEmpty] = perCode[kCodeDummy] = perCode[kCodeOther] = 0;
     int reported = -1;
     for (int i = 0; i < 10; ++i) {
         OwnCard& card = own[i];
-        const int code = codes[i];
-        const int count = perCode[code];
-        card.same_month_count = count;
-        if (code >= 12) {
-            // Played and never-filled places keep the rest of their record, a dummy and a
-            // damaged card their slot.
-            if (code == kCodeBonus) card.match_slot = -1;
-            card.play_kind = code == kCodeBonus ? 4 : code == kCodeDummy ? 5 : code == kCodeOther ? 0 : card.play_kind;
+        const int month = months[i];
+        if (month < 0) {
+            refreshNoMonth(deck, card);
             continue;
         }
-        card.match_slot = monthSlot[code];
+        const int count = perMonth[month];
+        card.same_month_count = count;
+        card.match_slot = monthSlot[month];
         if (count < 4) {
             card.play_kind = count == 3 ? 1 : 0;
             continue;
@@ -141,9 +139,9 @@ int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
         if (!isTurn || card.play_kind == 3) continue;
         if (reported < 0) {
             card.play_kind = 3;
-            reported = code;
+            reported = month;
         } else {
-            card.play_kind = code == reported ? 3 : 2;
+            card.play_kind = month == reported ? 3 : 2;
         }
     }
     return reported;
