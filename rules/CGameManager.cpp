@@ -185,37 +185,27 @@ CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
     return {-1, -1, -1, -1};
 }
 
-namespace {
-
-// The later slots that begin with the same month as slot i, a bit each; none when it begins
-// with no month.
-unsigned laterOfMonth(const CGameCard& deck, int i) {
-    const int month = deck.get_month_of_tag(deck.badak[i][0]);
-    unsigned later = 0;
-    if (month < 0) return later;
-    for (int j = i + 1; j < BADAK_SLOTS; ++j)
-        if (deck.get_month_of_tag(deck.badak[j][0]) == month) later |= 1u << j;
-    return later;
-}
-
-}  // namespace
-
 int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
+    // The month of each slot's place 0, -1 none, kept as cards move: a slot gathered into an
+    // earlier one is left with none.
+    int months[BADAK_SLOTS];
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) months[slot] = card->get_month_of_tag(card->badak[slot][0]);
     // The slots that had a later one of their month before anything moved.
-    unsigned gatherers = 0;
-    for (int i = 0; i < BADAK_SLOTS - 1; ++i)
-        if (laterOfMonth(*card, i) != 0) gatherers |= 1u << i;
+    bool gathers[BADAK_SLOTS] = {};
+    for (int i = 0; i < BADAK_SLOTS; ++i)
+        for (int j = i + 1; j < BADAK_SLOTS; ++j) gathers[i] = gathers[i] || (months[i] >= 0 && months[j] == months[i]);
     int count = 0;
     for (int i = 0; i < BADAK_SLOTS; ++i) {
-        if (!(gatherers & (1u << i))) continue;
-        // Asked again: a slot gathered into an earlier one has nothing left to gather, and a
-        // card that found no room there stays and gathers the ones after it now.
-        const unsigned later = laterOfMonth(*card, i);
+        // Looked at again: a slot gathered into an earlier one has nothing left to gather,
+        // and a card that found no room there stays and gathers the ones after it now.
+        if (!gathers[i] || months[i] < 0) continue;
         for (int j = i + 1; j < BADAK_SLOTS; ++j) {
-            if (!(later & (1u << j))) continue;
+            if (months[j] != months[i]) continue;
             const int tag = card->badak[j][0];
             const int place = card->move_badak_card(i, j);
-            if (place >= 0 && moves && count < capacity) moves[count++] = {tag, i, place};
+            if (place < 0) continue;
+            months[j] = -1;
+            if (moves && count < capacity) moves[count++] = {tag, i, place};
         }
     }
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
