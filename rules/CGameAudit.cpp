@@ -85,10 +85,6 @@ bool CGameAudit::checkBadak(char* why, int whySize) {
             month = pic / 4;
         }
     }
-    if (!deck->floor_index_matches()) {
-        std::snprintf(why, whySize, "the floor's slots by month disagree with the floor");
-        return false;
-    }
     return true;
 }
 

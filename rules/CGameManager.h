@@ -138,15 +138,13 @@ public:
     bool isFirstPlay();
 
     // ---- game start and deal ----
-    // Those kept out of line run once a game: inlined into a caller that plays whole games,
-    // they would take the room that the operations of every turn are inlined into.
     void loadGamePlay();
-    [[gnu::noinline]] void init_start();
+    void init_start();
     DealCard set_card_back_to_badak(int slot);
     DealCard set_card_back_to_player(int p, int place);
-    [[gnu::noinline]] void deal_cards();
-    [[gnu::noinline]] BadakBonus set_arrange_bonus_on_badak();
-    [[gnu::noinline]] int set_arrange_badak(BadakMove* moves, int capacity);
+    void deal_cards();
+    BadakBonus set_arrange_bonus_on_badak();
+    int set_arrange_badak(BadakMove* moves, int capacity);
     void set_arrange_player_own(int p);
     bool turn_check_president() const { return pop_kind == POP_PRESIDENT || pop_kind == POP_PRESIDENT_BADAK; }
     void game_play_turn_check();
@@ -175,7 +173,7 @@ public:
     int set_card_player_to_player(int to, int from, int owed);
 
     // ---- scoring, go and stop, settlement ----
-    // Inline, like turn_check_president(): asked after every turn, and mostly there is none.
+    // The turn event that pays out, cleared as it is taken; -1 none.
     int take_turn_event() {
         const int code = turn_event;
         if (static_cast<unsigned>(code) < 14u && ((kPayingTurnEvents >> code) & 1u)) {
@@ -184,11 +182,9 @@ public:
         }
         return -1;
     }
-    // The event money and the go answer are out of line, as the game start is: at most a few
-    // times a game, they are not worth the room inlined into the turn.
-    [[gnu::noinline]] int setTurnResultPopup(int p, int code);
+    int setTurnResultPopup(int p, int code);
     int game_play_result_go();
-    [[gnu::noinline]] void setPopResultGo(int answer);
+    void setPopResultGo(int answer);
     void setPopResultPresident(int answer);
     void setWin(int kind);
     bool game_play_turn_end();
@@ -251,76 +247,22 @@ private:
     static bool shakes(const CGamePlayer::OwnCard& own);
 
     // ---- set_play_result: the played card and the flip meet the floor ----
-    // One card's part of set_play_result when the two cards lie apart: which 0 the played
-    // card, 1 the flip, on its slot; a jabbuk result or RESULT_NONE.
-    template <int which>
-    int resolve_on_slot(int slot, bool isLast);
-    // resolve_on_slot() past a lone card: by the count of the slot's month cards. Out of line,
-    // so that the lone card's path needs none of its registers: a few more instructions, but
-    // measurably faster games.
-    template <int which>
-    [[gnu::noinline]] int resolve_by_count(int slot, bool isLast);
-    // set_play_result() when the flip falls on the played card's slot, out of line as well.
-    [[gnu::noinline]] int resolve_together(bool isLast);
-    // The card that alone meets the floor for one side of set_play_result (which 0 the
-    // played card, 1 the flip), -1 when the played side brings more than one card or none.
-    template <int which>
-    int lone_card() const;
-    // A lone month card meeting a slot that is empty or holds one card of its month: laid
-    // there, or taken with that card into get_list[which], without a branch on which. False,
-    // with nothing done, when the slot, the card or a nearly full list needs the resolution by
-    // count.
-    bool meet_lone_card(int which, int tag, int slot);
-    // The first free entry of get_list[which]: get_free_ unless the captures emptied the list.
-    int list_free(int which) const;
-    // Appends to get_list[which] at its first free entries, dropping what does not fit.
-    // Inline, like the two below: its callers mostly hand it one or two cards.
+    // One card's part when the two cards lie apart (which 0 the played card, 1 the flip), by
+    // the count of the slot's month cards: a jabbuk result or RESULT_NONE.
+    int resolve_on_slot(int which, int slot, bool isLast);
+    // set_play_result() when the flip falls on the played card's slot.
+    int resolve_together(bool isLast);
+    // Appends to get_list[which], each tag at the first entry that is -1, dropping what does
+    // not fit.
     void addToList(int which, const int* tags, int count);
-    // play_result_to_badak() and play_result_to_get(), inline for the resolution of every
-    // turn: the calls and the register spills around them cost more than their work. Left to
-    // the compiler, which also keeps the rarer paths out of line where that pays.
-    void lay_result(int which, int slot, bool withBonus);
-    void take_result(int which, int slot, int place);
 
     // setWinScoreInfo() from the player's kind scores as they stand.
     void record_win_score(int p);
-    // One card filed for player p by its row, with the bright event it makes: its place.
-    int file_one(int p, int tag, int pic, const CGamePlayer::GainRow& row);
-    // One card filed for player p as its pic is filed now (the cup by the cup answer), by the
-    // row worked out ahead rather than from its kind and value: the log entry for it.
-    GetCard file_card(int p, int tag, int pic);
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
-    // Counts a filing for player p in: the tallies, the sets it advances and the bright event.
-    void count_in(int p, const CGamePlayer::Filing& filing);
-    // Takes the captured cards out of both capture lists, the back card's list first (bit i of
-    // `captured` for entry i of list 1, bit 8 + i for entry i of list 0; each a card's tag),
-    // into the lists of the player on turn, and logs them from the start of the log: how many
-    // of them were bonus cards. Choice marks stay where they are.
-    int file_captures(unsigned captured);
     void handResultToApp();
     static int getCaptureSound(bool good);
 
     CGamePlayer players[2];
     CGameCard* card;
-
-    // ---- turn caches ----
-    // Per get_list row, its first free entry: every entry under it is taken, every one from it
-    // on free (a list fills from its start and empties all at once). Reset with the lists by
-    // reset_turn, lowered by setPopResultCardSelect when it frees entry 0; addToList and
-    // meet_lone_card move it on, and list_free notices a list the captures emptied in place.
-    int get_free_[2] = {};
-    // Per get_list row, the entry where the September cup last joined it (-1 until then): the
-    // cup question looks there only, and finds nothing once the captures emptied the list.
-    // Kept by addToList and meet_lone_card, reset by reset_turn.
-    int cup_entry_[2] = {-1, -1};
-    // The play_cards entries holding a card (not a dummy), a bit per entry: the played cards
-    // without a walk over eight entries. Kept by the writers of play_cards: reset_turn,
-    // processPlayCard and the bonus cards of game_play_card_back.
-    unsigned played_entries_ = 0;
-
-    // ---- filing ----
-    // The captured lists of each player by kind: a capture finds a card's list by its kind
-    // without building or branching. Pointers into players, set by the constructor.
-    CGamePlayer::GainCard* gain_lists_[2][4] = {};
 };

@@ -26,8 +26,7 @@ int CGameManager::game_play_result_go() {
     player.score = score;
     if (!isGoScore(turn, score)) return 0;
     player.go_score = score;
-    // The kind scores stand as get_game_score() left them: worked out again or, with the
-    // captured cards unchanged since, still what a rescoring would write.
+    // get_game_score() has just run the four kind scorers.
     record_win_score(turn);
     if (player.own_count <= 0) {
         setWin(0);

@@ -93,6 +93,5 @@ bool CGameManager::useRiggedDeck() {
     decks.pop_front();
     // The stock is drawn from its top, the highest tag: the first card of the order is tag 50.
     for (int i = 0; i < CARD_COUNT; ++i) card->card_pic[CARD_COUNT - 1 - i] = order[i];
-    card->reindex();
     return true;
 }

@@ -26,11 +26,6 @@ TEST_F(CardTest, BonusCardNeverLiesAtTheBottomOfTheStock) {
     // 49 went to the first position holding a month card: everything before it is a bonus.
     const int moved = static_cast<int>(std::find(deck->card_pic, deck->card_pic + 51, 49) - deck->card_pic);
     for (int i = 1; i < moved; ++i) EXPECT_GE(deck->card_pic[i], 48) << i;
-    // The month codes the hand and the floor read moved with the pics.
-    for (int tag = 0; tag < 51; ++tag) {
-        const int pic = deck->card_pic[tag];
-        EXPECT_EQ(deck->get_month_code(tag), pic < 48 ? pic / 4 : CGameCard::MONTH_BONUS) << tag;
-    }
 }
 
 TEST_F(CardTest, ShufflesInTheSameSecondDiffer) {
@@ -59,8 +54,6 @@ TEST_F(CardTest, DealPositionsFollowTheLeader) {
             EXPECT_EQ(gm->playerOwnGetTag(leader, i + 5), 27 - i);
         }
         EXPECT_EQ(deck->get_card_cursor(), 22);
-        // The floor's indexes agree with the dealt cards.
-        EXPECT_TRUE(deck->floor_index_matches());
         EXPECT_EQ(deck->get_empty_badak(), 8);
         EXPECT_EQ(gm->playerOwnCountCard(0), 10);
         EXPECT_EQ(gm->playerOwnCountCard(1), 10);
@@ -78,7 +71,6 @@ TEST_F(CardTest, DealOnATableAlreadyInPlay) {
     EXPECT_EQ(deck->get_tag_on_badak(0, 0), 50);
     for (int slot = 1; slot < 9; ++slot) EXPECT_GE(deck->get_tag_on_badak(slot, 0), 0) << slot;
     EXPECT_EQ(deck->get_empty_badak(), 9);
-    EXPECT_TRUE(deck->floor_index_matches());
     EXPECT_EQ(gm->playerOwnCountCard(0) + gm->playerOwnCountCard(1), 20);
     EXPECT_EQ(deck->get_card_cursor(), 21);
 
@@ -88,7 +80,6 @@ TEST_F(CardTest, DealOnATableAlreadyInPlay) {
     int dealt = gm->playerOwnCountCard(0) + gm->playerOwnCountCard(1);
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) dealt += deck->get_count_badak_pos_card(slot);
     EXPECT_EQ(dealt, 21);
-    EXPECT_TRUE(deck->floor_index_matches());
 }
 
 TEST_F(CardTest, LandingSlot) {
@@ -152,7 +143,6 @@ TEST_F(CardTest, EmptySlotsAreThoseWithoutATagInPlaceZero) {
     EXPECT_EQ(deck->get_empty_badak(), 3) << "a played tag takes its slot";
     EXPECT_EQ(deck->set_tag_to_badak(-5, -1), 3);
     EXPECT_EQ(deck->get_empty_badak(), 3) << "a negative tag leaves its slot empty";
-    EXPECT_TRUE(deck->floor_index_matches());
     // The played tag belongs to no month: a card of any month still finds no slot of its own.
     EXPECT_EQ(deck->get_dest_badak(tagOf(8), false, -1), -1);
 }
@@ -173,7 +163,6 @@ TEST_F(CardTest, TakingASlotReadsItFromTheTop) {
         for (int i = 0; i < count; ++i) EXPECT_EQ(deck->card_pic[tags[i]], c.pics[i]) << c.slot << " " << i;
         EXPECT_EQ(deck->get_count_badak_pos_card(c.slot), 0) << c.slot;
         EXPECT_EQ(deck->get_empty_badak_array(c.slot), 0) << c.slot;
-        EXPECT_TRUE(deck->floor_index_matches()) << c.slot;
     }
     EXPECT_TRUE(deck->isClean());
     EXPECT_EQ(deck->get_empty_badak(), 0);
@@ -210,31 +199,4 @@ TEST_F(CardTest, SetProgress) {
     deck->setJokboInfo(0, KIND_TEN, 2);
     EXPECT_EQ(deck->jokbo_info[1].state, 0);
     EXPECT_EQ(deck->jokbo_info[2].state, 0);
-}
-
-TEST_F(CardTest, SetCardsFiledTogetherAdvanceLikeOneAtATime) {
-    // A capture files its cards of a set in one advance: from every state a set can be in, the
-    // owner's and the other player's cards must leave what the same cards one by one leave.
-    const CGameCard::JokboInfo starts[] = {
-        {0, 0, 0, 0}, {1, 0, 1, 0}, {1, 0, 2, 1}, {1, 0, 2, 0}, {1, 1, 1, 0}, {-2, 0, 1, 0}, {2, 0, 3, 0},
-    };
-    for (const auto& start : starts) {
-        for (int player = 0; player < 2; ++player) {
-            for (int cards = 1; cards <= 3; ++cards) {
-                deck->jokbo_info[0] = start;
-                for (int i = 0; i < cards; ++i) deck->advance_jokbo(0, player, 1);
-                const CGameCard::JokboInfo single = deck->jokbo_info[0];
-                deck->jokbo_info[0] = start;
-                deck->advance_jokbo(0, player, cards);
-                const CGameCard::JokboInfo& batch = deck->jokbo_info[0];
-                const auto where = ::testing::Message() << "state " << start.state << " owner " << start.owner
-                                                        << " count " << start.count << ", player " << player
-                                                        << ", " << cards << " cards";
-                EXPECT_EQ(batch.state, single.state) << where;
-                EXPECT_EQ(batch.owner, single.owner) << where;
-                EXPECT_EQ(batch.count, single.count) << where;
-                EXPECT_EQ(batch.alert, single.alert) << where;
-            }
-        }
-    }
 }

@@ -277,8 +277,6 @@ TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
     deck->badak[3][0] = deck->badak[0][0];
     deck->badak[0][0] = -1;
     deck->badak[1][0] = tagOf(5);
-    // A floor written directly is reindexed, as for every other reader of the floor.
-    deck->reindex();
     p0->cplayer_set_card_info(true);
     EXPECT_EQ(p0->own[jan].match_slot, 3);
     EXPECT_EQ(p0->own[feb].match_slot, 1);
@@ -290,9 +288,8 @@ TEST_F(PlayerTest, RefreshFollowsTheFloorAndDirectWrites) {
     EXPECT_EQ(p0->own[jan].play_kind, 0);
     EXPECT_EQ(p0->own[feb].same_month_count, 1);
 
-    // A deck rewritten directly counts from its reindex on: the February becomes a January.
+    // A deck rewritten directly counts at once: the February becomes a January.
     deck->card_pic[febTag] = 2;
-    deck->reindex();
     p0->cplayer_set_card_info(true);
     EXPECT_EQ(p0->own[feb].same_month_count, 2);
     EXPECT_EQ(p0->own[feb].match_slot, 3);

@@ -48,7 +48,6 @@ void RulesFixture::rig(const std::vector<int>& hand0, const std::vector<int>& ha
     // The rest of the stock: month cards first from the bottom, so position 0 is never a bonus.
     for (int pic = 0; pic < CARD_COUNT && pos >= 0; ++pic)
         if (!used[pic]) deck->card_pic[pos--] = pic;
-    deck->reindex();
     gm->set_arrange_player_own(0);
     gm->set_arrange_player_own(1);
     gm->game_play_turn_check();

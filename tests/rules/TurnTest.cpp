@@ -277,7 +277,6 @@ TEST_F(TurnTest, FloorMergeWithoutRoom) {
     EXPECT_EQ(deck->get_tag_on_badak(1, 1), tagOf(2));
     EXPECT_EQ(deck->get_count_badak_pos_card(2), 1);
     EXPECT_EQ(deck->get_count_badak_pos_card(3), 0);
-    EXPECT_TRUE(deck->floor_index_matches());
 }
 
 TEST_F(TurnTest, DamagedCardIsNeverFiled) {
@@ -285,7 +284,6 @@ TEST_F(TurnTest, DamagedCardIsNeverFiled) {
     const int tag = tagOf(8);
     for (int pic : {51, 60, 1000}) {
         deck->card_pic[tag] = pic;
-        deck->reindex();
         for (int cup : {0, 2}) {
             gm->double_pi_choice = cup;
             EXPECT_EQ(gm->set_card_player_get(0, tag), -1) << pic;
@@ -303,7 +301,6 @@ TEST_F(TurnTest, DamagedJunkEndsTheTransfer) {
     const int tag = tagOf(41);
     const int logged = gm->get_log_count;
     deck->card_pic[tag] = 60;
-    deck->reindex();
     EXPECT_EQ(gm->set_card_player_to_player(0, 1, 1), 0);
     EXPECT_EQ(gm->get_log_count, logged);
     EXPECT_EQ(gm->playerGainGetTag(0, KIND_PI, 0), -1);

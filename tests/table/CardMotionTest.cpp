@@ -295,7 +295,6 @@ TEST_F(CardMotion, CapturesLandOneByOneAndTheBoxClimbs) {
     const int tags[3] = {tagOf(2), tagOf(41), tagOf(3)};
     for (int tag : tags) gm->playerGainSetTag(0, tag, deck->get_pic_by_tag(tag), KIND_PI);
     for (int slotPlace = 0; slotPlace < 3; ++slotPlace) deck->badak[0][slotPlace] = -1;
-    deck->reindex();
     for (int i = 0; i < 3; ++i) cards->actionMoveCardToPlayerGet(0.1f * i, 0, tags[i], 3, i, false);
 
     eng::Node* box = cards->getCardLayer()->getChildByTag(503);

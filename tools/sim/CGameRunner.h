@@ -67,13 +67,10 @@ private:
         return !options_.audit || checkMoney(loserBefore, loser, settled);
     }
     // Observers and checks are for tests and audited runs, never for the games the benchmark
-    // times: cold keeps their calls and argument set-up out of the lines of the game's own steps
-    // (a twentieth shorter playGame, 249k -> 259k games a second, both timing programs).
-    [[gnu::cold]] void notify(const char* step, int value);
-    // Not cold itself: an audited run calls it after every step, and the checks it inlines
-    // would be built for size there (half the audited speed). The call stays out of line.
-    [[gnu::noinline]] bool checkStep(const char* step, bool stable, int value);
-    [[gnu::cold]] bool checkMoney(uint64_t loserBefore, int loser, bool settled);
+    // times.
+    void notify(const char* step, int value);
+    bool checkStep(const char* step, bool stable, int value);
+    bool checkMoney(uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
     int pickUserCard(CGameManager& gm);
     End finishGame(End end);
