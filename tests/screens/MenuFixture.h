@@ -1,0 +1,242 @@
+#pragma once
+// The menu scene running headless: the virtual clock (the game's clock follows the frames from a
+// pinned local noon), a fixed time zone, a throw-away save directory, the real resources, a
+// stand-in for the Java part that records every call (the cross-promotion cursor included) and
+// answers the cursor it is given, a log of the sounds started, and touches and keys injected
+// through the engine's event dispatcher in design coordinates.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppManager.h"
+#include "app/CDraw.h"
+#include "app/Clock.h"
+#include "app/Log.h"
+#include "engine/Engine.h"
+#include "screens/CLayerDaily.h"
+#include "screens/CLayerOption.h"
+#include "screens/CLayerPopMenu.h"
+#include "screens/CSceneMenu.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/RecordingBridge.h"
+#include "tools/assetgen/manifest/menu.h"
+
+namespace menutest {
+
+// Records the int calls too, and answers GetCrossCursor with `cursor`.
+class MenuBridge : public testsupport::RecordingBridge {
+public:
+    int cursor = -1;
+    int CallInt(const char*, const char* method, const char*, std::span<const JavaArg> args) override
+    {
+        Call call{method, {}};
+        for (const auto& a : args) call.numbers.push_back(a.number);
+        calls.push_back(call);
+        return std::string(method) == "GetCrossCursor" ? cursor : 0;
+    }
+};
+
+class MenuFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60;
+
+    // Local noon of a day counted from the first day of the tests.
+    static int64_t day(int n, int hour = 12) { return apptest::localUnix(2027, 3, 1 + n, hour, 0, 0); }
+
+    void SetUp() override
+    {
+        NuriLogSetQuiet(true);
+        eng::AudioEngine::setUseDevice(false);
+        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        apptest::resetApp();
+        app = AppManager::GetInstance();
+        AppManager::setSaveDirectory(saveDir.path());
+        Clock::Start(day(0));
+        PlatformBridge::Install(&bridge);
+        eng::AudioEngine::setPlayObserver([this](const std::string& path, bool) {
+            heard.push_back(std::filesystem::path(path).filename().string());
+        });
+        director()->reset();
+    }
+    void TearDown() override
+    {
+        director()->reset();
+        director()->setView(nullptr);
+        eng::AudioEngine::setPlayObserver({});
+        eng::AudioEngine::stopAll();
+        PlatformBridge::Install(nullptr);
+        Clock::UseSystem();
+        AppManager::setSaveDirectory("");
+    }
+
+    // A player who has been here before today: no attendance, no review, notice seen.
+    void quietPlayer(uint64_t money)
+    {
+        app->setNewPlayerRecord();
+        app->money = money;
+        app->review_done = 1;
+        app->daily_count = 7;
+        app->notice_shown = true;
+        ASSERT_TRUE(app->Save());
+    }
+
+    // A new menu scene, as every visit builds one; the chain starts in its init.
+    CSceneMenu* visit()
+    {
+        director()->reset();
+        heard.clear();
+        director()->runWithScene(CSceneMenu::createScene());
+        director()->tick(0);
+        return menu();
+    }
+    // A visit of a quiet player, run until the menu takes input.
+    CSceneMenu* visitReady()
+    {
+        CSceneMenu* m = visit();
+        EXPECT_NE(m, nullptr);
+        if (m == nullptr) return nullptr;
+        for (int i = 0; i < 120 && m->state != CHbLayer::kStateNormal; ++i) frames(1);
+        EXPECT_EQ(m->state, CHbLayer::kStateNormal);
+        return m;
+    }
+
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::EventDispatcher* events() { return director()->getEventDispatcher(); }
+    static CSceneMenu* menu() { return dynamic_cast<CSceneMenu*>(CHbLayer::getMainLayer()); }
+
+    static void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            director()->tick(kFrame);
+            Clock::Advance(kFrame);
+        }
+    }
+    static void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+    void down(float x, float y) { events()->touchBegan(++touchId_, eng::Vec2(x, y)); }
+    void move(float x, float y) { events()->touchMoved(touchId_, eng::Vec2(x, y)); }
+    void up(float x, float y) { events()->touchEnded(touchId_, eng::Vec2(x, y)); }
+    void tap(float x, float y)
+    {
+        down(x, y);
+        frames(1);
+        up(x, y);
+        frames(1);
+    }
+    void back()
+    {
+        events()->keyPressed(eng::KeyCode::Back);
+        events()->keyReleased(eng::KeyCode::Back);
+        frames(1);
+    }
+
+    eng::ScrollView* list() const { return menu()->getChildByTag<eng::ScrollView>(CSceneMenu::kTagScroll); }
+    eng::Sprite* card(int channel) const
+    {
+        return menu()->listContainer->getChildByTag<eng::Sprite>(CSceneMenu::kTagChannel + channel);
+    }
+    // Scrolls the channel's card to the middle of the list (as far as the list goes) and gives
+    // its centre on the screen.
+    eng::Vec2 showCard(int channel)
+    {
+        eng::Sprite* c = card(channel);
+        list()->setContentOffset(eng::Vec2(0, 400 - c->getPositionY()));
+        return cardOnScreen(channel);
+    }
+    eng::Vec2 cardOnScreen(int channel) const
+    {
+        const eng::Vec2 p = card(channel)->getPosition();
+        return eng::Vec2(p.x, p.y + list()->getContentOffset().y + list()->getPositionY());
+    }
+
+    // The texts of every toast on the running scene, in drawing order.
+    static std::vector<std::string> toasts()
+    {
+        std::vector<eng::Node*> all;
+        director()->getRunningScene()->collectInDrawOrder(all);
+        std::vector<std::string> out;
+        for (eng::Node* n : all) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (s == nullptr || !uses(s, "toast.png")) continue;
+            for (eng::Node* child : s->getChildren())
+                if (auto* label = dynamic_cast<eng::Label*>(child)) out.push_back(label->getString());
+        }
+        return out;
+    }
+    static bool uses(const eng::Sprite* s, const char* file)
+    {
+        return s->getTexture() != nullptr && s->getTexture() == CDraw::GetInstance()->GetTexture("pzImage/menu/", file);
+    }
+    // Every sprite below root of that sheet, in drawing order.
+    static std::vector<eng::Sprite*> sprites(eng::Node* root, const char* file)
+    {
+        std::vector<eng::Node*> all;
+        root->collectInDrawOrder(all);
+        std::vector<eng::Sprite*> out;
+        for (eng::Node* n : all)
+            if (auto* s = dynamic_cast<eng::Sprite*>(n); s != nullptr && uses(s, file)) out.push_back(s);
+        return out;
+    }
+    int heardCount(const std::string& file) const
+    {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), file));
+    }
+
+    // Every sprite below root showing a picture that is not a whole cell of its sheet in the
+    // asset manifest, as "file (x, y, w, h)".
+    static std::vector<std::string> cellsOffTheManifest(eng::Node* root)
+    {
+        using namespace assetgen;
+        static const ::Sheet* const kSheets[] = {
+            &kMainBgSheet,   &kMeteorSheet,  &kShineSheet,    &kBgTopSheet,    &kBgBottomSheet,
+            &kMenuObjectSheet, &kChannelSheet, &kCha1Sheet,   &kGameObjectSheet, &kMarkPopSheet,
+            &kMPopBackSheet, &kMPopBack1Sheet, &kPopTitleSheet, &kBtn1Sheet,   &kBtn0Sheet,
+            &kTodaySheet,    &kBPopBackSheet, &kToastSheet,   &kChartSheet,
+        };
+        std::vector<eng::Node*> all;
+        root->collectInDrawOrder(all);
+        std::vector<std::string> off;
+        for (eng::Node* n : all) {
+            auto* s = dynamic_cast<eng::Sprite*>(n);
+            if (s == nullptr || s->getTexture() == nullptr) continue;
+            const std::string& path = s->getTexture()->getPath();
+            const eng::Rect r = s->getTextureRect();
+            bool found = false;
+            for (const ::Sheet* sheet : kSheets) {
+                const std::string rel = std::string(sheet->folder) + sheet->file;
+                if (path != rel && !path.ends_with("/" + rel)) continue;
+                for (int i = 0; i < sheet->cellCount; ++i) {
+                    const CellRect c = sheet->cells[i].rect;
+                    found = found || r == eng::Rect(float(c.x), float(c.y), float(c.w), float(c.h));
+                }
+            }
+            if (!found)
+                off.push_back(path + " (" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) +
+                              ", " + std::to_string(int(r.size.width)) + ", " + std::to_string(int(r.size.height)) + ")");
+        }
+        return off;
+    }
+
+    // Writes the running scene to <build>/shots/<name>.png for people to look at.
+    void shot(const std::string& name)
+    {
+        if (director()->getView() == nullptr) director()->setView(eng::View::createHeadless(540, 960));
+        ASSERT_NE(director()->getView(), nullptr);
+        std::filesystem::create_directories(NURI_SHOTS_DIR);
+        EXPECT_TRUE(director()->getView()->saveFrame(std::string(NURI_SHOTS_DIR) + "/" + name + ".png"));
+    }
+
+    apptest::ZoneScope zone{"KST-9"};
+    apptest::TempDir saveDir;
+    MenuBridge bridge;
+    AppManager* app = nullptr;
+    std::vector<std::string> heard;  // file names of the sounds started, in order
+
+private:
+    int touchId_ = 0;
+};
+
+}  // namespace menutest
