@@ -37,6 +37,30 @@ void keepBadCopy(const char* why) {
         NuriLog("save file %s; no copy could be kept", why);
 }
 
+// A file that is there but cannot be read may hold the player's whole record (a read that fails
+// for the moment); the new player's save must not replace it, so when no copy can be read off
+// it, the file itself is moved aside.
+void keepUnreadable() {
+    if (saveFileSize() == 0) {
+        NuriLog("save file unreadable; it is empty, so there is nothing to keep");
+    } else if (HbUtil::KeepCopy(AppManager::kSaveFileName, kBadCopySuffix)) {
+        NuriLog("save file unreadable; kept a copy as %s%s", AppManager::kSaveFileName,
+                kBadCopySuffix);
+    } else if (HbUtil::MoveAside(AppManager::kSaveFileName, kBadCopySuffix)) {
+        NuriLog("save file unreadable; moved it to %s%s", AppManager::kSaveFileName,
+                kBadCopySuffix);
+    } else {
+        NuriLog("save file unreadable; it could neither be copied nor moved");
+    }
+}
+
+// The defaults, the welcome toast, and the file written at once.
+void startNewPlayer(AppManager* app) {
+    app->setNewPlayerRecord();
+    app->welcome_pending = true;
+    app->Save();
+}
+
 }  // namespace
 
 AppManager::AppManager() { std::memset(static_cast<void*>(this), 0, kRecordSize); }
@@ -76,6 +100,7 @@ bool AppManager::check_save_file() const {
 bool AppManager::Load() {
     unsigned char* data = nullptr;
     size_t size = 0;
+    HbUtil::RemoveLeftovers(kSaveFileName);
     HbUtil::LoadFile(kSaveFileName, &data, &size);
     std::memset(static_cast<void*>(this), 0, kRecordSize);
 
@@ -84,13 +109,11 @@ bool AppManager::Load() {
         std::free(data);
         data = nullptr;
     } else if (data == nullptr && saveFileExists()) {
-        keepBadCopy("unreadable");
+        keepUnreadable();
     }
 
     if (data == nullptr) {
-        setNewPlayerRecord();
-        welcome_pending = true;
-        Save();
+        startNewPlayer(this);
         return true;
     }
 
@@ -108,7 +131,13 @@ bool AppManager::Load() {
     // An old unscrambled record: take the bytes as they were in the file.
     HbUtil::SimpleEncrypt(block, static_cast<int>(used));
     std::memcpy(recordBytes(this), block, kRecordSize);
-    if (!check_save_file() && size == kRecordSize) keepBadCopy("fails the check either way");
+    if (check_save_file()) return true;
+
+    // Neither reading is a record the game wrote. Its money would be noise, and a different
+    // noise after every save and launch (the next save scrambles it, the next load takes it
+    // raw again), so the bytes are kept beside and the player starts anew.
+    if (size == kRecordSize) keepBadCopy("fails the check either way");
+    startNewPlayer(this);
     return true;
 }
 

@@ -23,6 +23,12 @@ public:
     static bool SaveFile(const char* fileName, const unsigned char* data, size_t size);
     // Copies the file as it is to `fileName` + suffix (replacing an older copy); false on failure.
     static bool KeepCopy(const char* fileName, const char* suffix);
+    // Renames the file to `fileName` + suffix (replacing an older copy); for a file that cannot
+    // even be read. False when it is not a regular file or cannot be moved.
+    static bool MoveAside(const char* fileName, const char* suffix);
+    // Removes the temporary files of SaveFile that a process killed mid-save left beside the
+    // file; they are never read, and would otherwise pile up crash after crash.
+    static void RemoveLeftovers(const char* fileName);
     // XOR with the fixed 4-byte key; its own inverse. Nothing happens for length <= 0.
     static void SimpleEncrypt(unsigned char* data, int length);
 

@@ -1,9 +1,11 @@
 #include "app/HbUtil.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +32,20 @@ bool makeDirectories(const std::string& dir) {
     }
     struct stat st {};
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The temporary name SaveFile writes to before the rename: the file's name, a dot and the six
+// letters or digits mkstemp puts in place of its pattern.
+constexpr const char kTempPattern[] = ".XXXXXX";
+constexpr size_t kTempTail = sizeof kTempPattern - 1;
+
+bool isTempOf(const std::string& entry, const std::string& fileName) {
+    if (entry.size() != fileName.size() + kTempTail ||
+        entry.compare(0, fileName.size(), fileName) != 0 || entry[fileName.size()] != '.')
+        return false;
+    for (size_t i = fileName.size() + 1; i < entry.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
 }
 
 bool writeAll(int fd, const unsigned char* data, size_t size) {
@@ -105,7 +121,7 @@ bool HbUtil::SaveFile(const char* fileName, const unsigned char* data, size_t si
         return false;
     }
     const std::string path = dir + fileName;
-    std::string temp = path + ".XXXXXX";
+    std::string temp = path + kTempPattern;
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         NuriLog("cannot create a file in %s: %s", dir.c_str(), std::strerror(errno));
@@ -150,6 +166,32 @@ bool HbUtil::KeepCopy(const char* fileName, const char* suffix) {
     const std::string copyName = std::string(fileName) + suffix;
     return SaveFile(copyName.c_str(), reinterpret_cast<const unsigned char*>(content.data()),
                     content.size());
+}
+
+bool HbUtil::MoveAside(const char* fileName, const char* suffix) {
+    if (fileName == nullptr || suffix == nullptr) return false;
+    const std::string dir = getWritablePath();
+    const std::string path = dir + fileName;
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (std::rename(path.c_str(), (path + suffix).c_str()) != 0) return false;
+    syncDirectory(dir);
+    return true;
+}
+
+void HbUtil::RemoveLeftovers(const char* fileName) {
+    if (fileName == nullptr) return;
+    const std::string dir = getWritablePath();
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return;
+    const std::string name = fileName;
+    int removed = 0;
+    while (const dirent* entry = readdir(d)) {
+        if (isTempOf(entry->d_name, name) && unlink((dir + entry->d_name).c_str()) == 0) ++removed;
+    }
+    closedir(d);
+    if (removed > 0)
+        NuriLog("removed %d unfinished save%s of %s", removed, removed == 1 ? "" : "s", fileName);
 }
 
 void HbUtil::SimpleEncrypt(unsigned char* data, int length) {

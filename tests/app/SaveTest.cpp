@@ -192,8 +192,9 @@ TEST_F(SaveFile, GarbageLoadsWithoutHarm) {
     EXPECT_TRUE(app->Save());
 }
 
-// Neither reading passes the check: the raw bytes are taken, and the file is kept beside.
-TEST_F(SaveFile, FailingBothReadingsKeepsACopy) {
+// Neither reading passes the check: the player starts anew, and the file is kept beside. Taking
+// the raw bytes would give noise for money, and a different noise after every save and launch.
+TEST_F(SaveFile, FailingBothReadingsStartsANewPlayerAndKeepsACopy) {
     std::string raw(AppManager::kRecordSize, '\0');
     const int32_t reservedCount = 1;           // negative once unscrambled
     const int32_t playCount = INT32_MIN;       // negative as it stands
@@ -206,7 +207,16 @@ TEST_F(SaveFile, FailingBothReadingsKeepsACopy) {
 
     writeFile(savePath(), raw);
     ASSERT_TRUE(app->Load());
-    EXPECT_EQ(recordOf(app), raw);
+    EXPECT_TRUE(app->check_save_file());
+    EXPECT_EQ(app->money, 1000000u);
+    EXPECT_TRUE(app->welcome_pending);
+    EXPECT_EQ(readFile(badPath()), raw);
+
+    // What was loaded is what the next launch loads.
+    const std::string loaded = recordOf(app);
+    apptest::resetApp();
+    ASSERT_TRUE(app->Load());
+    EXPECT_EQ(recordOf(app), loaded);
     EXPECT_EQ(readFile(badPath()), raw);
 }
 

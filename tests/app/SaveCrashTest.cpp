@@ -1,0 +1,229 @@
+// The record survives whatever happens to the process or the disk while it is written: a kill
+// at any instant leaves the old or the new record, whole; a write that fails leaves the file
+// and the record in memory as they were, and the next save once the fault is gone succeeds.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/AppManager.h"
+#include "app/HbUtil.h"
+#include "app/Log.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+
+using apptest::countEntries;
+using apptest::fileExists;
+using apptest::readFile;
+using apptest::writeFile;
+
+std::string recordOf(const AppManager* app) {
+    return std::string(reinterpret_cast<const char*>(app), AppManager::kRecordSize);
+}
+
+// Every save of the writer is record number n, written all through it, so a file pieced
+// together from two saves, or from a save and nothing, does not pass as one.
+void stampRecord(AppManager* app, uint64_t n) {
+    app->money = n;
+    app->best_win_money = n * 7;
+    app->play_count = static_cast<int32_t>(n % 1000000);
+    std::memset(app->reserved_0, static_cast<int>(n & 0xFF), sizeof app->reserved_0);
+    std::memset(app->reserved_220, static_cast<int>((n * 31) & 0xFF), sizeof app->reserved_220);
+}
+
+bool stampedWhole(const AppManager* app) {
+    const uint64_t n = app->money;
+    for (uint8_t b : app->reserved_0)
+        if (b != (n & 0xFF)) return false;
+    for (uint8_t b : app->reserved_220)
+        if (b != ((n * 31) & 0xFF)) return false;
+    return app->best_win_money == n * 7 && app->play_count == static_cast<int32_t>(n % 1000000);
+}
+
+class SaveCrash : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NuriLogSetQuiet(true);
+        apptest::resetApp();
+        AppManager::setSaveDirectory(dir.path());
+    }
+    void TearDown() override {
+        AppManager::setSaveDirectory("");
+        NuriLogSetQuiet(false);
+    }
+    std::string savePath() const { return dir.file(AppManager::kSaveFileName); }
+
+    apptest::TempDir dir;
+    AppManager* app = AppManager::GetInstance();
+};
+
+// A writer process loads the record and saves it with a rising number, as fast as it can,
+// until it is killed at a random instant; then the record is loaded as the next launch would.
+TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
+    constexpr int kKills = 300;
+    app->setNewPlayerRecord();
+    stampRecord(app, 1);
+    ASSERT_TRUE(app->Save());
+
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> instantUs(0, 4000);
+    uint64_t last = 1;
+    int advanced = 0, unchanged = 0, leftovers = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AppManager* writer = AppManager::GetInstance();
+            writer->Load();
+            for (uint64_t n = writer->money + 1;; ++n) {
+                stampRecord(writer, n);
+                writer->Save();
+            }
+        }
+        usleep(static_cast<useconds_t>(instantUs(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+
+        leftovers += countEntries(dir.path()) - 1;
+        apptest::resetApp();
+        ASSERT_TRUE(app->Load());
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_FALSE(app->welcome_pending) << "the record was lost";
+        ASSERT_EQ(readFile(savePath()).size(), AppManager::kRecordSize);
+        ASSERT_TRUE(stampedWhole(app)) << "a torn record, money " << app->money;
+        ASSERT_GE(app->money, last) << "an older record came back";
+        (app->money > last ? advanced : unchanged)++;
+        last = app->money;
+        // What a kill cut short does not pile up beside the save file, launch after launch.
+        ASSERT_EQ(countEntries(dir.path()), 1);
+    }
+    std::cout << "[          ] " << kKills << " kills: " << advanced << " after new saves, "
+              << unchanged << " before the first save finished, " << leftovers
+              << " half-written temporary files cleared at the next launch; " << last - 1
+              << " saves in all\n";
+    EXPECT_GT(advanced, 0) << "no kill came after a finished save; the writer never ran";
+}
+
+// One way for the disk or the system to refuse a write, set up and taken away again.
+struct Fault {
+    const char* what;
+    std::function<void(const std::string& savePath)> arm;
+    std::function<void(const std::string& savePath)> disarm;
+    bool fileStays;  // the fault leaves the previous file in its place
+    bool rootWritesAnyway;
+};
+
+void limit(int resource, rlim_t value, struct rlimit* old) {
+    ASSERT_EQ(getrlimit(resource, old), 0);
+    struct rlimit small = *old;
+    small.rlim_cur = value;
+    ASSERT_EQ(setrlimit(resource, &small), 0);
+}
+
+TEST_F(SaveCrash, FailedWriteKeepsTheFileAndTheRecordAndTheNextSaveSucceeds) {
+    struct rlimit old {};
+    void (*oldXfsz)(int) = SIG_DFL;
+    const std::string parent = dir.path();
+    const Fault faults[] = {
+        {"the disk fills up half-way through the record",
+         [&](const std::string&) {
+             oldXfsz = std::signal(SIGXFSZ, SIG_IGN);
+             limit(RLIMIT_FSIZE, 100, &old);
+         },
+         [&](const std::string&) {
+             setrlimit(RLIMIT_FSIZE, &old);
+             std::signal(SIGXFSZ, oldXfsz);
+         },
+         true, false},
+        {"the disk is full before the first byte",
+         [&](const std::string&) {
+             oldXfsz = std::signal(SIGXFSZ, SIG_IGN);
+             limit(RLIMIT_FSIZE, 0, &old);
+         },
+         [&](const std::string&) {
+             setrlimit(RLIMIT_FSIZE, &old);
+             std::signal(SIGXFSZ, oldXfsz);
+         },
+         true, false},
+        {"no file handle is left", [&](const std::string&) { limit(RLIMIT_NOFILE, 0, &old); },
+         [&](const std::string&) { setrlimit(RLIMIT_NOFILE, &old); }, true, false},
+        {"the directory is read-only",
+         [&](const std::string&) { ASSERT_EQ(chmod(parent.c_str(), 0500), 0); },
+         [&](const std::string&) { chmod(parent.c_str(), 0700); }, true, true},
+        {"a directory stands where the file should be",
+         [](const std::string& path) {
+             ASSERT_EQ(unlink(path.c_str()), 0);
+             ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+         },
+         [](const std::string& path) { rmdir(path.c_str()); }, false, false},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        if (fault.rootWritesAnyway && geteuid() == 0) {
+            std::cout << "[  SKIPPED ] " << fault.what
+                      << ": running as root, which writes past permissions\n";
+            continue;
+        }
+        apptest::resetApp();
+        app->setNewPlayerRecord();
+        app->money = 111;
+        ASSERT_TRUE(app->Save());
+        const std::string good = readFile(savePath());
+        app->money = 222;
+        const std::string before = recordOf(app);
+
+        const int logged = NuriLogLineCount();
+        fault.arm(savePath());
+        const bool saved = app->Save();
+        fault.disarm(savePath());
+        EXPECT_FALSE(saved) << "a failed write reported as saved";
+        EXPECT_GT(NuriLogLineCount(), logged) << "a failed write without a log line";
+        EXPECT_EQ(recordOf(app), before) << "the failed save changed the record in memory";
+        EXPECT_EQ(countEntries(dir.path()), fault.fileStays ? 1 : 0)
+            << "a temporary file was left behind";
+        if (fault.fileStays) {
+            EXPECT_TRUE(readFile(savePath()) == good) << "the previous file was changed";
+        }
+
+        ASSERT_TRUE(app->Save()) << "the next save failed with the fault gone";
+        apptest::resetApp();
+        ASSERT_TRUE(app->Load());
+        EXPECT_EQ(app->money, 222u);
+        EXPECT_FALSE(app->welcome_pending);
+    }
+}
+
+// At launch the file may be there and still not open (here: no file handle left). Whatever the
+// new player's record does next, the player's own bytes stay on the disk.
+TEST_F(SaveCrash, SaveFileThatCannotBeOpenedAtLaunchIsNeverOverwritten) {
+    app->setNewPlayerRecord();
+    app->money = 987654321;
+    ASSERT_TRUE(app->Save());
+    const std::string good = readFile(savePath());
+
+    apptest::resetApp();
+    struct rlimit old {};
+    limit(RLIMIT_NOFILE, 0, &old);
+    const bool loaded = app->Load();
+    setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(app->money, 1000000u);
+
+    // The game goes on and saves after its first game, when handles are free again.
+    ASSERT_TRUE(app->Save());
+    EXPECT_TRUE(readFile(savePath() + ".bad") == good) << "the player's record is gone";
+}
+
+}  // namespace
