@@ -12,6 +12,7 @@
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
 #include "screens/CLayerResult.h"
+#include "screens/CSceneMenu.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
 
@@ -436,9 +437,9 @@ void CSceneGame::Move_Next() {
 }
 
 std::unique_ptr<eng::Scene> CSceneGame::sceneAfterTable(int leaveValue) {
-    // The menu and the advert scene are not part of this program yet: leaving sits the user
-    // down at a new table of the same channel instead, as choosing it in the menu would (a new
-    // opponent), and the advert's way back to a game keeps the opponent as it was.
-    if (leaveValue != kLeaveAdThenGame) app->setGamePlay(app->play_channel);
+    // Leaving the table returns to the menu. The advert scene lives in the layer above this
+    // one and is not reached from here yet, so its way to the menu goes there directly, and its
+    // way back to a game keeps the opponent as it was.
+    if (leaveValue == kLeaveToMenu || leaveValue == kLeaveAdThenMenu) return CSceneMenu::createScene();
     return createScene();
 }

@@ -5,6 +5,7 @@
 
 #include "screens/CLayerPopMenu.h"
 #include "screens/CLayerResult.h"
+#include "screens/CSceneMenu.h"
 #include "table/CLayerPopGame.h"
 #include "table/CNodeGUI.h"
 #include "tests/game/SceneFixture.h"
@@ -225,12 +226,13 @@ TEST_F(Scene, TheBackKeyOpensTheQuitQuestionOnlyOnTheUsersTurn) {
     back();
     quit = untilPopup<CLayerPopMenu>();
     ASSERT_NE(quit, nullptr);
-    CSceneGame* old = table();
+    // No attendance bonus in the menu that follows, which would add to the money.
+    app->daily_count = 7;
     tapButton(quit, 1);
-    ASSERT_TRUE(runUntil([&] { return table() != old && table() != nullptr; }, 5));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<CSceneMenu*>(CHbLayer::getMainLayer()) != nullptr; }, 5))
+        << "the menu follows";
     EXPECT_EQ(app->money, money);
     EXPECT_EQ(savedMoney(), money);
-    EXPECT_EQ(state(), CSceneGame::kStateDealing) << "a new table of the same channel";
 }
 
 TEST_F(Scene, PlatformValuesOpenNoInputWhereNothingWaitsForThem) {
