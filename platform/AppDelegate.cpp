@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "platform/CSceneStart.h"
 #include "platform/HPlatformAddon.h"
 
 namespace {
@@ -22,6 +23,8 @@ eng::Node* RunningMainLayer()
 }
 
 }  // namespace
+
+AppDelegate::AppDelegate() : firstScene_([] { return CSceneStart::createScene(); }) {}
 
 AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
 

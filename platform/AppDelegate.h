@@ -9,8 +9,8 @@ class Scene;
 }
 
 // The application object: what the engine calls when the native part starts, when the window
-// goes to the background and when it comes back. It keeps no game state; the only thing it is
-// given is how to build the first scene, so the host can choose it.
+// goes to the background and when it comes back. It keeps no game state. The application
+// starts at the start scene; a test or the desktop host may give it another first scene.
 class AppDelegate : public eng::Application {
 public:
     using SceneFactory = std::function<std::unique_ptr<eng::Scene>()>;
@@ -18,6 +18,8 @@ public:
     static constexpr const char* kViewName = "NuriPaeApp";
     static constexpr const char* kMainLayerName = "mainlayer";
 
+    // The start scene first.
+    AppDelegate();
     explicit AppDelegate(SceneFactory firstScene);
     // Releases all audio: nothing may play once the application object is gone.
     ~AppDelegate() override;

@@ -13,11 +13,15 @@
 #include "engine/KeyboardListener.h"
 #include "engine/Sprite.h"
 #include "game/CSceneGame.h"
+#include "platform/CSceneStart.h"
+#include "platform/CSceneTitle.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "rules/CGameManager.h"
+#include "screens/CLayerDaily.h"
 #include "screens/CLayerGameDetail.h"
 #include "screens/CLayerPopMenu.h"
 #include "screens/CLayerResult.h"
+#include "screens/CSceneMenu.h"
 #include "table/CLayerPopGame.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
@@ -53,6 +57,7 @@ const S_SELECT_MENU* ButtonsOf(CHbLayer* popup) {
     if (auto* p = dynamic_cast<CLayerResult*>(popup)) return &p->buttons;
     if (auto* p = dynamic_cast<CLayerPopMenu*>(popup)) return &p->buttons;
     if (auto* p = dynamic_cast<CLayerGameDetail*>(popup)) return &p->buttons;
+    if (auto* p = dynamic_cast<CLayerDaily*>(popup)) return &p->buttons;
     return nullptr;
 }
 
@@ -119,8 +124,14 @@ void AutoPlayer::injectInput(double /*now*/) {
         backPending_ = false;
         return;
     }
-    if (failed_ || top_ == nullptr || topNormalLooks_ < 2) return;
-    auto* scene = dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer());
+    if (failed_) return;
+    CHbLayer* main = CHbLayer::getMainLayer();
+    if (main != nullptr && dynamic_cast<CSceneGame*>(main) == nullptr) {
+        actOffTable(main);
+        return;
+    }
+    if (top_ == nullptr || topNormalLooks_ < 2) return;
+    auto* scene = dynamic_cast<CSceneGame*>(main);
     if (scene == nullptr) return;
     CHbLayer* top = TopLayer(scene);
     if (top != top_ || top->state != CHbLayer::kStateNormal) return;
@@ -128,6 +139,50 @@ void AutoPlayer::injectInput(double /*now*/) {
         actOnTable(scene);
     else
         actOnPopup(top);
+}
+
+// The way from launch to a table and back: the start and the title are waited out or tapped
+// away, the menu's popups answered and an affordable channel chosen on the list; the advert
+// scene is waited out.
+void AutoPlayer::actOffTable(CHbLayer* main) {
+    if (main != offTable_) {
+        offTable_ = main;
+        offTableLooks_ = 0;
+        offTableTaps_ = !chance(2);  // the start and the title: a tap, or their own time
+    }
+    CHbLayer* top = TopLayer(main);
+    if (top->state != CHbLayer::kStateNormal || eng::Director::getInstance()->isInTransition()) {
+        offTableLooks_ = 0;
+        return;
+    }
+    // A layer is left alone for a moment after it opens, as a user would look first.
+    if (++offTableLooks_ < 3) return;
+    offTableLooks_ = 0;
+    if (dynamic_cast<CSceneStart*>(main) != nullptr || dynamic_cast<CSceneTitle*>(main) != nullptr) {
+        if (offTableTaps_) tap(270, 480);
+        offTableTaps_ = false;
+        return;
+    }
+    auto* menu = dynamic_cast<CSceneMenu*>(main);
+    if (menu == nullptr) return;
+    if (top != main) {
+        actOnPopup(top);
+        return;
+    }
+    // The channels the money affords whose card shows on the list.
+    const S_SELECT_ITEM& list = menu->buttons.item[CSceneMenu::kItemList];
+    eng::Vec2 at[CSceneMenu::kChannelCount];
+    int count = 0;
+    for (int c = 0; c < CSceneMenu::kChannelCount; ++c) {
+        eng::Node* card = menu->listContainer != nullptr ? menu->listContainer->getChildByTag(CSceneMenu::kTagChannel + c) : nullptr;
+        if (card == nullptr || menu->isEnterableChannel(c) != 0) continue;
+        const eng::Vec2 p = menu->listContainer->convertToWorldSpace(card->getPosition());
+        if (p.y < static_cast<float>(list.bottom) + 30 || p.y > static_cast<float>(list.top) - 30) continue;
+        at[count++] = p;
+    }
+    if (count == 0) return;  // nothing affordable in sight: the list stays as it is
+    const eng::Vec2 p = at[pick(count)];
+    tap(p.x, p.y);
 }
 
 void AutoPlayer::actOnTable(CSceneGame* scene) {

@@ -57,6 +57,7 @@ private:
 
     void tap(float x, float y);
     void actOnTable(CSceneGame* scene);
+    void actOffTable(CHbLayer* main);
     void actOnPopup(CHbLayer* popup);
     void checkGame(double now, CSceneGame* scene);
 
@@ -76,6 +77,12 @@ private:
     // in its normal state.
     const CHbLayer* top_ = nullptr;
     int topNormalLooks_ = 0;
+
+    // The main layer of a scene other than the table at the last look, how many looks it has
+    // been ready for input, and whether the start or title is to be tapped away.
+    const CHbLayer* offTable_ = nullptr;
+    int offTableLooks_ = 0;
+    bool offTableTaps_ = false;
 
     // The table at the last look.
     const CSceneGame* scene_ = nullptr;

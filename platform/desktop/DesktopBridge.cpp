@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopBridge.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cinttypes>
 #include <cstring>
@@ -70,8 +71,6 @@ constexpr const char* kAppInfo[6] = {
     "누리패", "com.hblib.nuripae", "desktop", "v" NURI_VERSION, "ko", "linux",
 };
 
-// The code a closed full-screen advert answers; the advert scene takes any code as closed.
-constexpr int kFrontAdClosed = 0;
 constexpr int kVideoCancelled = 1;
 
 const Method* FindMethod(const char* cls, const char* method, const char* sig) {
@@ -110,6 +109,50 @@ DesktopBridge::DesktopBridge(std::string saveDir) : saveDir_(std::move(saveDir))
     LoadLeaderboard();
 }
 
+DesktopBridge::~DesktopBridge() {
+    if (callLog_ != nullptr) std::fclose(callLog_);
+}
+
+bool DesktopBridge::OpenCallLog(const std::string& file, std::function<double()> clock) {
+    if (callLog_ != nullptr) std::fclose(callLog_);
+    callLog_ = std::fopen(file.c_str(), "w");
+    if (callLog_ == nullptr) {
+        NuriLog("nuripae: the bridge log %s cannot be written: %s", file.c_str(), std::strerror(errno));
+        return false;
+    }
+    clock_ = std::move(clock);
+    return true;
+}
+
+// The arguments as the signature reads them: numbers plain, strings in quotes.
+std::string DesktopBridge::CallLine(double seconds, const char* method, const char* sig,
+                                    std::span<const JavaArg> args) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", seconds < 0 ? 0.0 : seconds);
+    std::string line = std::string(time) + ' ' + (method != nullptr ? method : "?");
+    const std::string_view params = sig != nullptr ? std::string_view(sig) : std::string_view();
+    const bool textFirst = params.starts_with("(Ljava/lang/String;");
+    for (size_t i = 0; i < args.size(); ++i) {
+        line += ' ';
+        if (i == 0 && textFirst)
+            line += '"' + std::string(args[i].text != nullptr ? args[i].text : "") + '"';
+        else
+            line += std::to_string(args[i].number);
+    }
+    return line + '\n';
+}
+
+void DesktopBridge::LogCall(const char* method, const char* sig, std::span<const JavaArg> args) {
+    const std::string line = CallLine(clock_ ? clock_() : 0.0, method, sig, args);
+    // The log line goes without its time: stderr has no frame clock to speak of.
+    const size_t space = line.find(' ');
+    NuriLog("desktop: %.*s", static_cast<int>(line.size() - space - 2), line.c_str() + space + 1);
+    if (callLog_ != nullptr) {
+        std::fputs(line.c_str(), callLog_);
+        std::fflush(callLog_);
+    }
+}
+
 void DesktopBridge::Pump(double dt) {
     if (videoShowing_) {
         if (dt > 0.0) videoLeft_ -= dt;
@@ -127,6 +170,11 @@ void DesktopBridge::Pump(double dt) {
 }
 
 void DesktopBridge::SetVideoResult(int code) { videoResult_ = code; }
+
+void DesktopBridge::SetFrontAdAnswer(bool answers, int code) {
+    frontAdAnswers_ = answers;
+    frontAdCode_ = code;
+}
 
 bool DesktopBridge::CancelVideo() {
     if (!videoShowing_) return false;
@@ -157,6 +205,7 @@ uint64_t DesktopBridge::BestScore(int board) const {
 
 void DesktopBridge::CallVoid(const char* cls, const char* method, const char* sig,
                              std::span<const JavaArg> args) {
+    LogCall(method, sig, args);
     const Method* m = FindMethod(cls, method, sig);
     if (m == nullptr) return;
     switch (m->action) {
@@ -164,7 +213,8 @@ void DesktopBridge::CallVoid(const char* cls, const char* method, const char* si
             queue_.push_back({Answer::AppInfo, 0});
             break;
         case Action::FrontAd:
-            queue_.push_back({Answer::IntValue, kFrontAdClosed});
+            if (frontAdAnswers_) queue_.push_back({Answer::IntValue, frontAdCode_});
+            else NuriLog("desktop: the full-screen advert is left unanswered");
             break;
         case Action::Video:
             if (videoShowing_) {
@@ -203,7 +253,8 @@ void DesktopBridge::CallVoid(const char* cls, const char* method, const char* si
 }
 
 int DesktopBridge::CallInt(const char* cls, const char* method, const char* sig,
-                           std::span<const JavaArg>) {
+                           std::span<const JavaArg> args) {
+    LogCall(method, sig, args);
     const Method* m = FindMethod(cls, method, sig);
     // No cross promotion on the desktop: a negative cursor means nothing to show.
     if (m != nullptr && m->action == Action::CrossCursor) return -1;
@@ -211,13 +262,15 @@ int DesktopBridge::CallInt(const char* cls, const char* method, const char* sig,
 }
 
 bool DesktopBridge::CallBool(const char* cls, const char* method, const char* sig,
-                             std::span<const JavaArg>) {
+                             std::span<const JavaArg> args) {
+    LogCall(method, sig, args);
     const Method* m = FindMethod(cls, method, sig);
     return m != nullptr && m->action == Action::Network;
 }
 
-std::string DesktopBridge::CallString(const char*, const char*, const char*,
-                                      std::span<const JavaArg>) {
+std::string DesktopBridge::CallString(const char*, const char* method, const char* sig,
+                                      std::span<const JavaArg> args) {
+    LogCall(method, sig, args);
     return {};
 }
 

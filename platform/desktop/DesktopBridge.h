@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,6 +21,10 @@
 //     ... on Esc:       if (bridge.CancelVideo()) { the key is used up }
 //     PlatformBridge::Install(nullptr);       // before the bridge goes away
 //
+// Every call it receives is written as one line to the log, and to the call log when one is
+// open, so that a run shows what the game asked of its platform:
+//     <seconds, 3 decimals> <Java method>[ <argument> ...]
+//
 // While a rewarded video stands in, IsVideoShowing() is true and VideoSecondsLeft() gives the
 // countdown for an overlay. CallLeaderBoard opens a board the same way (IsBoardShowing(),
 // ShownBoard()); the overlay closes it with CloseBoard() on a tap or the back key.
@@ -30,12 +36,24 @@ public:
     static constexpr const char* kLeaderboardFile = "leaderboard.txt";
 
     explicit DesktopBridge(std::string saveDir);
+    ~DesktopBridge() override;
+    DesktopBridge(const DesktopBridge&) = delete;
+    DesktopBridge& operator=(const DesktopBridge&) = delete;
+
+    // Truncates `file` and writes a line per call there from now on, flushed as it goes;
+    // `clock` tells each line's time. False (and a log line) when it cannot be written.
+    bool OpenCallLog(const std::string& file, std::function<double()> clock);
+    static std::string CallLine(double seconds, const char* method, const char* sig,
+                                std::span<const JavaArg> args);
 
     // Once per frame: delivers what was queued before this frame and runs the video timer.
     void Pump(double dt);
 
     // The code a finished rewarded video answers (0: watched to the end).
     void SetVideoResult(int code);
+    // What a full-screen advert answers when it has been shown (0 by default). With
+    // `answers` false it never answers, like a Java part that lost the callback.
+    void SetFrontAdAnswer(bool answers, int code);
     // Ends a showing video as cancelled by the user (answered 1 in the next frame). False when
     // no video is showing, so the host can pass the key on to the game.
     bool CancelVideo();
@@ -71,11 +89,16 @@ private:
     void SaveLeaderboard() const;
     void SubmitScore(int board, int64_t value);
     void Deliver(const Pending& pending);
+    void LogCall(const char* method, const char* sig, std::span<const JavaArg> args);
 
     std::string saveDir_;
     std::deque<Pending> queue_;
     std::map<int, uint64_t> best_;
+    std::FILE* callLog_ = nullptr;
+    std::function<double()> clock_;
     int videoResult_ = 0;
+    bool frontAdAnswers_ = true;
+    int frontAdCode_ = 0;
     bool videoShowing_ = false;
     double videoLeft_ = 0.0;
     bool boardShowing_ = false;

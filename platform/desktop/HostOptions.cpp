@@ -71,7 +71,10 @@ constexpr ValueOption kValueOptions[] = {
     {"--clock", false},   {"--save-dir", false}, {"--resources", false},
     {"--seconds", false}, {"--shot", true},      {"--tap", true},
     {"--back", true},     {"--autoplay", false}, {"--video-result", false},
-    {"--dump", true},     {"--sound-log", false},
+    {"--dump", true},     {"--sound-log", false}, {"--bridge-log", false},
+    {"--background", true}, {"--key", true},     {"--table", false},
+    {"--front-ad", false},
+    {"--monkey", false},  {"--seed", false},
 };
 
 bool TakesValue(std::string_view name)
@@ -145,6 +148,47 @@ bool ApplyValue(std::string_view name, std::string_view value, HostOptions& out,
     } else if (name == "--sound-log") {
         if (value.empty()) return fail("expected a file name");
         out.soundLog = std::string(value);
+    } else if (name == "--bridge-log") {
+        if (value.empty()) return fail("expected a file name");
+        out.bridgeLog = std::string(value);
+    } else if (name == "--background") {
+        size_t colon = value.find(':');
+        HostOptions::Background b{};
+        if (colon == std::string_view::npos || !ParseTime(value.substr(0, colon), b.time) ||
+            !ParseDouble(value.substr(colon + 1), b.seconds) || b.seconds <= 0.0)
+            return fail("expected T:S, a time T >= 0 and S > 0 seconds");
+        out.backgrounds.push_back(b);
+    } else if (name == "--key") {
+        size_t colon = value.find(':');
+        HostOptions::Key k{};
+        if (colon == std::string_view::npos || !ParseTime(value.substr(0, colon), k.time))
+            return fail("expected T:KEY with a time T >= 0");
+        std::string_view key = value.substr(colon + 1);
+        if (key == "enter") {
+            k.key = HostOptions::Key::kEnter;
+        } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            // The keys 1..9 and 0 stand for the hand places 1..10.
+            k.key = key[0] == '0' ? 9 : key[0] - '1';
+        } else {
+            return fail("expected T:KEY with KEY a digit 0..9 or enter");
+        }
+        out.keys.push_back(k);
+    } else if (name == "--table") {
+        if (!ParseInt(value, out.tableChannel) || out.tableChannel < 0 || out.tableChannel > 12)
+            return fail("expected a channel 0..12");
+    } else if (name == "--front-ad") {
+        if (value == "none") {
+            out.frontAdAnswers = false;
+        } else if (!ParseInt(value, out.frontAdCode)) {
+            return fail("expected an integer result code or none");
+        }
+    } else if (name == "--monkey") {
+        if (!ParseInt(value, out.monkey) || out.monkey < 1) return fail("expected a number of events >= 1");
+    } else if (name == "--seed") {
+        int64_t seed = 0;
+        if (!ParseInt64(value, seed) || seed < 0) return fail("expected a seed >= 0");
+        out.monkeySeed = static_cast<uint64_t>(seed);
+        out.monkeySeedSet = true;
     } else if (name == "--video-result") {
         if (!ParseInt(value, out.videoResult)) return fail("expected an integer result code");
         out.videoResultSet = true;
@@ -202,7 +246,11 @@ bool HostOptions::Parse(int argc, const char* const* argv, HostOptions& out, std
         }
         if (!ApplyValue(name, value, out, error)) return false;
     }
-    return true;
+    // The monkey's replays rest on the virtual clock, and it plays alone.
+    if (out.monkeySeedSet && out.monkey == 0) error = "--seed is the monkey's; it needs --monkey N";
+    else if (out.monkey > 0 && !out.headless) error = "--monkey runs headless only (add --headless)";
+    else if (out.monkey > 0 && out.autoplay > 0) error = "--monkey and --autoplay cannot play at once";
+    return error.empty();
 }
 
 const char* HostOptions::Usage()
@@ -220,6 +268,13 @@ const char* HostOptions::Usage()
            "  --video-result CODE  what rewarded videos answer (default 0)\n"
            "  --dump T:FILE.json   write the scene graph at time T as JSON (repeatable)\n"
            "  --sound-log FILE     write a line for every sound started: time and file\n"
+           "  --bridge-log FILE    write a line for every call the desktop Java stand-in receives\n"
+           "  --background T:S     send the application to the background at T for S seconds (repeatable)\n"
+           "  --key T:KEY          press a desktop key at T: 1..9, 0 (hand places 1..10) or enter (repeatable)\n"
+           "  --table CHANNEL      start at the table of CHANNEL (0..12) instead of the start scene\n"
+           "  --front-ad CODE|none what full-screen adverts answer (default 0; none: no answer)\n"
+           "  --monkey N           N random input events at random moments, the game checked after each\n"
+           "  --seed S             the monkey's dice (default 1); with --clock a run replays exactly\n"
            "  --print-startup      print the time from start to the first drawn frame\n"
            "  --help               this text\n";
 }

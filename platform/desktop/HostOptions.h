@@ -21,6 +21,17 @@ public:
         float x;
         float y;
     };
+    // The application in the background from `time` for `seconds`.
+    struct Background {
+        double time;
+        double seconds;
+    };
+    // A desktop key at a time: a hand place 0..9 (the keys 1..9 and 0) or Enter.
+    struct Key {
+        static constexpr int kEnter = -1;
+        double time;
+        int key;
+    };
 
     bool headless = false;
     bool help = false;
@@ -41,6 +52,19 @@ public:
     std::vector<Dump> dumps;
     // Where every sound started is written, one line each; empty for none.
     std::string soundLog;
+    // Number of random input events; 0 means no monkey. Its dice start at monkeySeed.
+    int monkey = 0;
+    uint64_t monkeySeed = 1;
+    bool monkeySeedSet = false;
+    // Where every call the desktop stand-in receives is written, one line each; empty for none.
+    std::string bridgeLog;
+    std::vector<Background> backgrounds;
+    std::vector<Key> keys;
+    // Start at the table of this channel instead of the start scene; -1 for the start scene.
+    int tableChannel = -1;
+    // What a full-screen advert answers; frontAdAnswers false: it never answers.
+    bool frontAdAnswers = true;
+    int frontAdCode = 0;
 
     // argv[0] is the program name and is skipped. Accepts "--name value" and "--name=value".
     // Returns false with `error` set on an unknown option, a missing or malformed value.

@@ -30,8 +30,10 @@
 #include "platform/desktop/BackKeyFilter.h"
 #include "platform/desktop/AutoPlayer.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/DesktopKeys.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
+#include "platform/desktop/Monkey.h"
 #include "platform/desktop/SceneDump.h"
 #include "platform/desktop/SoundLog.h"
 
@@ -65,11 +67,21 @@ bool DeliverToMainLayer(int code)
     return true;
 }
 
-// The first scene: the table of the first channel (the menu that picks a channel comes later).
-std::unique_ptr<eng::Scene> FirstTable()
+// --table: straight to the table of a channel, as choosing it in the menu would, for runs
+// that look at the table alone.
+std::unique_ptr<eng::Scene> TableOfChannel(int channel)
 {
-    AppManager::GetInstance()->setGamePlay(0);
+    AppManager::GetInstance()->setGamePlay(channel);
     return CSceneGame::createScene();
+}
+
+// The command that replays a monkey run: this one's, with the clock it started at.
+std::string MonkeyReplay(int argc, char** argv, bool clockSet, int64_t clockStart)
+{
+    std::string line;
+    for (int i = 0; i < argc; ++i) line += (i > 0 ? " " : "") + std::string(argv[i]);
+    if (!clockSet) line += " --clock " + std::to_string(clockStart);
+    return line;
 }
 
 // The inputs, pictures and dumps asked for on the command line, in time order, each done once.
@@ -84,11 +96,16 @@ public:
         for (double t : o.backs) steps_.push_back({t, Kind::Back, 0, 0, ""});
         for (const HostOptions::Shot& s : o.shots) steps_.push_back({s.time, Kind::Shot, 0, 0, s.file});
         for (const HostOptions::Dump& d : o.dumps) steps_.push_back({d.time, Kind::Dump, 0, 0, d.file});
+        for (const HostOptions::Key& k : o.keys) steps_.push_back({k.time, Kind::Key, static_cast<float>(k.key), 0, ""});
+        for (const HostOptions::Background& b : o.backgrounds) {
+            steps_.push_back({b.time, Kind::Background, 0, 0, ""});
+            steps_.push_back({b.time + b.seconds, Kind::Foreground, 0, 0, ""});
+        }
         std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.time < b.time; });
     }
 
     // Input due by `now`, before the frame that reaches it.
-    void injectInput(double now, DesktopBridge& bridge)
+    void injectInput(double now, DesktopBridge& bridge, DesktopKeys& keys)
     {
         eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
         for (Step& s : steps_) {
@@ -104,6 +121,10 @@ public:
                     events->keyReleased(eng::KeyCode::Back);
                 }
                 break;
+            case Kind::Key: keys.press(static_cast<int>(s.x)); break;
+            // As the window's minimise and restore do: through the director's hooks.
+            case Kind::Background: eng::Director::getInstance()->enterBackground(); break;
+            case Kind::Foreground: eng::Director::getInstance()->enterForeground(); break;
             case Kind::Shot:
             case Kind::Dump: break;
             }
@@ -144,7 +165,7 @@ public:
     }
 
 private:
-    enum class Kind { TouchDown, TouchUp, Back, Shot, Dump };
+    enum class Kind { TouchDown, TouchUp, Back, Key, Background, Foreground, Shot, Dump };
     struct Step {
         double time;
         Kind kind;
@@ -207,6 +228,7 @@ int main(int argc, char** argv)
 
     DesktopBridge bridge(AppManager::getSaveDirectory());
     if (options.videoResultSet) bridge.SetVideoResult(options.videoResult);
+    bridge.SetFrontAdAnswer(options.frontAdAnswers, options.frontAdCode);
     PlatformBridge::Install(&bridge);
     NativeCallbacks::SetIntValueSink(DeliverToMainLayer);
     NativeCallbacks::SetFinishHook([] { eng::Director::getInstance()->end(); });
@@ -222,8 +244,14 @@ int main(int argc, char** argv)
         SoundLog soundLog;
         const bool soundLogFailed =
             !options.soundLog.empty() && !soundLog.Open(options.soundLog, [&frameClock] { return frameClock; });
+        const bool bridgeLogFailed =
+            !options.bridgeLog.empty() && !bridge.OpenCallLog(options.bridgeLog, [&frameClock] { return frameClock; });
+        DesktopKeys keys;
+        if (!options.headless) keys.Install();
 
-        AppDelegate app(FirstTable);
+        const int tableChannel = options.tableChannel;
+        AppDelegate app = tableChannel >= 0 ? AppDelegate([tableChannel] { return TableOfChannel(tableChannel); })
+                                            : AppDelegate();
         director->setBackgroundHooks([&app] { app.applicationDidEnterBackground(); },
                                      [&app] { app.applicationWillEnterForeground(); });
         app.initGLContextAttrs();
@@ -236,6 +264,10 @@ int main(int argc, char** argv)
             autoPlayer = std::make_unique<AutoPlayer>(options.autoplay,
                                                       options.clockSet ? static_cast<uint64_t>(options.clockUnix) : 1,
                                                       &bridge, stdout);
+        std::unique_ptr<Monkey> monkey;
+        if (options.monkey > 0)
+            monkey = std::make_unique<Monkey>(options.monkey, options.monkeySeed, &bridge, stdout,
+                                              MonkeyReplay(argc, argv, options.clockSet, Clock::Now()));
         eng::View& out = *director->getView();
         uint64_t frames = 0;
         double now = 0;
@@ -244,11 +276,22 @@ int main(int argc, char** argv)
         SteadyClock::time_point last = SteadyClock::now();
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
 
-        while (!director->isEnded()) {
+        // The monkey may well leave the game through its menu: the player opens it again, and the
+        // record on disk must carry everything over.
+        auto relaunch = [&] {
+            director->reset();
+            overlay = static_cast<HostOverlay*>(director->setOverlay(HostOverlay::create(bridge)));
+            director->setBackgroundHooks([&app] { app.applicationDidEnterBackground(); },
+                                         [&app] { app.applicationWillEnterForeground(); });
+            app.applicationDidFinishLaunching();
+        };
+        while (!director->isEnded() || (monkey && monkey->relaunchAfterExit(now, relaunch))) {
             if (!options.headless && !out.pollEvents()) break;
             frameClock = now;
-            script.injectInput(now, bridge);
+            script.injectInput(now, bridge, keys);
+            keys.pump();
             if (autoPlayer) autoPlayer->injectInput(now);
+            if (monkey) monkey->injectInput(now);
 
             double dt = kHeadlessFrame;
             if (!options.headless) {
@@ -288,6 +331,10 @@ int main(int argc, char** argv)
                 autoPlayer->observe(now);
                 if (autoPlayer->done()) break;
             }
+            if (monkey) {
+                monkey->observe(now);
+                if (monkey->done()) break;
+            }
 
             if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
             if (!options.headless) std::this_thread::sleep_until(last + interval);
@@ -295,13 +342,18 @@ int main(int argc, char** argv)
         failedShots += script.reportLeftOver();
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
                     director->isEnded() ? " (the game ended)" : "");
-        if (failedShots > 0 || soundLogFailed) exitCode = 1;
+        if (failedShots > 0 || soundLogFailed || bridgeLogFailed) exitCode = 1;
         if (autoPlayer) {
             autoPlayer->printSummary(now);
             if (autoPlayer->failed()) exitCode = 1;
         }
+        if (monkey) {
+            monkey->printSummary(now);
+            if (!monkey->done() || monkey->failed()) exitCode = 1;
+        }
 
         director->setBackgroundHooks(nullptr, nullptr);
+        keys.Remove();
     }
     director->setOverlay(nullptr);
     director->releasePending();

@@ -187,7 +187,8 @@ TEST_F(DesktopBridgeTest, AnUnwritableSaveDirectoryKeepsScoresInMemory) {
     PlatformBridge::Install(&bridge);
     const int before = NuriLogLineCount();
     HPlatformAddon::SendLeaderBoard(0, 9);
-    EXPECT_EQ(NuriLogLineCount() - before, 1);
+    // The call's own line, and the one saying the board stays in memory.
+    EXPECT_EQ(NuriLogLineCount() - before, 2);
     EXPECT_EQ(bridge.BestScore(0), 9u);
 }
 
