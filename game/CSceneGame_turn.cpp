@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "game/CSceneGame.h"
+#include "platform/CSceneAD.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
 #include "screens/CLayerResult.h"
@@ -437,9 +438,9 @@ void CSceneGame::Move_Next() {
 }
 
 std::unique_ptr<eng::Scene> CSceneGame::sceneAfterTable(int leaveValue) {
-    // Leaving the table returns to the menu. The advert scene lives in the layer above this
-    // one and is not reached from here yet, so its way to the menu goes there directly, and its
-    // way back to a game keeps the opponent as it was.
-    if (leaveValue == kLeaveToMenu || leaveValue == kLeaveAdThenMenu) return CSceneMenu::createScene();
+    // The advert scene reads ad_return_to_menu, set above, for where it goes after the advert;
+    // its way back to a game keeps the opponent as it was.
+    if (leaveValue == kLeaveAdThenMenu || leaveValue == kLeaveAdThenGame) return CSceneAD::createScene();
+    if (leaveValue == kLeaveToMenu) return CSceneMenu::createScene();
     return createScene();
 }
