@@ -331,3 +331,72 @@ TEST_F(Scene, ATapOnTheLastColumnPlaysTheSeventhCard) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneDraw : public SceneFixture {};
+
+TEST_F(SceneDraw, ADrawRestartsAtOnceAndTheNextStopPaysDouble) {
+    const RiggedDeal plain = PlainDeal();
+    RiggedDeal next = PlainDeal();
+    next.stockTail = {8, 28, 40, 4, 12, 29};
+    const std::vector<int> second = next.order();
+    ASSERT_TRUE(CGameManager::rigDeck(second.data(), CARD_COUNT));
+    start(&plain);
+    ASSERT_TRUE(untilUserTurn());
+    // Both hands down to their first card: the next two plays are the last ones.
+    for (int p = 0; p < 2; ++p) {
+        for (int place = 1; place < 10; ++place) gm->playerOwnRemoveTag(p, place);
+        gm->set_arrange_player_own(p);
+    }
+    const uint64_t saved = savedMoney();
+    const uint64_t money[2] = {gm->money[0], gm->money[1]};
+    CSceneGame* scene = table();
+    tapCard(plain.tagOf(0));
+    ASSERT_TRUE(runUntil([&] { return state() == CSceneGame::kStateDealing; }, 30)) << "no new game after the draw";
+    EXPECT_EQ(table(), scene) << "the same table plays on";
+    EXPECT_EQ(gm->nagari, 1);
+    EXPECT_EQ(gm->first_player, 0) << "the leader stays";
+    EXPECT_EQ(gm->money[0], money[0]);
+    EXPECT_EQ(gm->money[1], money[1]);
+    EXPECT_EQ(savedMoney(), saved) << "nothing is saved for a draw";
+    EXPECT_EQ(popupCount(), 0);
+
+    // The next game, stopped at the first chance, pays with the draw's factor.
+    ASSERT_TRUE(untilUserTurn());
+    for (int pic : next.stockTail) gm->playerGainSetTag(0, next.tagOf(pic), pic, card_kind_table[pic].kind);
+    tapCard(next.tagOf(0));
+    auto* go = untilPopup<CLayerPopGame>();
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(gm->multi_nagari, 2);
+    tapButton(go, 0);
+    ASSERT_NE(untilPopup<CLayerResult>(), nullptr);
+    EXPECT_EQ(gm->nagari, 0);
+    EXPECT_EQ(gm->paid_money, static_cast<uint64_t>(gm->win_score) * gm->stake * static_cast<uint64_t>(gm->win_multi));
+    EXPECT_EQ(savedMoney(), gm->money[0]);
+}
+
+class SceneSpeed : public SceneFixture {
+protected:
+    double firstTurnAfter(int slowOption) {
+        TearDown();
+        SetUp();
+        app->game_speed = slowOption;
+        const RiggedDeal deal = PlainDeal();
+        start(&deal);
+        // The time from the table's start to the user's first turn, in virtual seconds.
+        int frames = 0;
+        for (; state() != CHbLayer::kStateNormal && frames < 3600; ++frames) tick();
+        return frames * kFrame;
+    }
+};
+
+TEST_F(SceneSpeed, TheDealsWaitsFollowTheGameSpeed) {
+    const double normal = firstTurnAfter(0), slow = firstTurnAfter(1);
+    // 10.7 nominal seconds of the deal's waits, at 4.5 and at 3 times their speed; the ready
+    // animation before them keeps its time.
+    EXPECT_NEAR(slow - normal, 10.7 / 3.0 - 10.7 / 4.5, 0.1) << normal << " " << slow;
+    EXPECT_GT(normal, 10.7 / 4.5);
+}
+
+}  // namespace
