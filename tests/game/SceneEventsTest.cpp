@@ -54,7 +54,7 @@ struct EventCase {
     std::vector<int> popups;  // the decision popups the turn opens, in order
     std::function<void(SceneEvents&, const RiggedDeal&, uint64_t moneyBefore)> check;
     // Rules' members set at the user's first turn, before the tap; none when empty.
-    std::function<void(SceneEvents&)> rig = {};
+    std::function<void(SceneEvents&, const RiggedDeal&)> rig = {};
 };
 
 RiggedDeal With(std::function<void(RiggedDeal&)> change) {
@@ -194,7 +194,7 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_EQ(t.gm->money[0], before + 21 * stake);
              EXPECT_EQ(t.savedMoney(), t.gm->money[0]);
          },
-         [](SceneEvents& t) { t.gm->get_player(0)->bbuk_count = 2; }},
+         [](SceneEvents& t, const RiggedDeal&) { t.gm->get_player(0)->bbuk_count = 2; }},
         {"a bonus card dealt to the floor goes to the leader and is replaced from the stock",
          With([](RiggedDeal& d) {
              d.floor = {48, 6, 10, 14, 18, 22, 26, 30};
@@ -205,6 +205,28 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_TRUE(t.captured(0, d.tagOf(48)));
              EXPECT_TRUE(t.captured(0, d.tagOf(0)));
              EXPECT_TRUE(t.captured(0, d.tagOf(2))) << "the replacement lay in the bonus card's slot";
+         }},
+        {"a sweep of the floor with cards left in hand: the opponent owes a junk card",
+         With([](RiggedDeal& d) {
+             d.com = {3, 7, 9, 11, 13, 15, 17, 19, 21, 23};
+             d.stockHead = {5};
+             d.stockTail = {31};
+         }),
+         0, 0, {},
+         [](SceneEvents& t, const RiggedDeal& d, uint64_t) {
+             EXPECT_TRUE(CGameCard::GetInstance()->isClean());
+             EXPECT_TRUE(t.captured(0, d.tagOf(31))) << "the computer's junk card was handed over";
+             EXPECT_FALSE(t.captured(1, d.tagOf(31)));
+             EXPECT_EQ(t.gm->clean_flag, 0) << "the sweep was shown once";
+         },
+         [](SceneEvents& t, const RiggedDeal& d) {
+             // The floor down to January's and February's junk, and a junk card for the computer.
+             CGameCard* deck = CGameCard::GetInstance();
+             for (int slot = 2; slot < BADAK_SLOTS; ++slot)
+                 for (int place = 0; place < BADAK_PLACES; ++place)
+                     if (deck->get_tag_on_badak(slot, place) >= 0) deck->remove_tag_on_badak(slot, place);
+             t.gm->playerGainSetTag(1, d.tagOf(31), 31, KIND_PI);
+             t.gm->game_play_turn_check();
          }},
         {"two floor cards alike: no question, the second is taken",
          With([](RiggedDeal& d) {
@@ -225,7 +247,7 @@ TEST_F(SceneEvents, FirstTurnEvents) {
         start(&c.deal);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(untilUserTurn());
-        if (c.rig) c.rig(*this);
+        if (c.rig) c.rig(*this, c.deal);
         const uint64_t before = gm->money[0];
         const uint64_t total = gm->money[0] + gm->money[1];
         tapCard(c.deal.tagOf(c.tapPic));
