@@ -72,6 +72,11 @@ void StartVm() {
 // A class loader over one folder whose parent is the boot loader, so the system class path
 // (the recorder) stays out of sight.
 jobject FolderLoader(JNIEnv* env, const std::string& folder) {
+    // Its own frame, so only the loader is left in the caller's.
+    if (env->PushLocalFrame(16) != JNI_OK) {
+        ADD_FAILURE() << "no room for a local frame";
+        return nullptr;
+    }
     auto checked = [env](auto value) {
         EXPECT_FALSE(env->ExceptionCheck());
         return value;
@@ -88,10 +93,11 @@ jobject FolderLoader(JNIEnv* env, const std::string& folder) {
     jclass urlClass = checked(env->FindClass("java/net/URL"));
     jobjectArray urls = checked(env->NewObjectArray(1, urlClass, url));
     jclass loaderClass = checked(env->FindClass("java/net/URLClassLoader"));
-    return checked(env->NewObject(
+    jobject loader = checked(env->NewObject(
         loaderClass,
         env->GetMethodID(loaderClass, "<init>", "([Ljava/net/URL;Ljava/lang/ClassLoader;)V"), urls,
         nullptr));
+    return env->PopLocalFrame(loader);
 }
 
 class JniBridgeTest : public ::testing::Test {
@@ -101,6 +107,11 @@ protected:
     void SetUp() override {
         ASSERT_NE(vm, nullptr);
         env = MainEnv();
+        // The thread that made the VM has one local frame that never pops, so each test gets
+        // its own, as a native method called from Java does: what one test leaves there must
+        // not count against the next.
+        ASSERT_EQ(env->PushLocalFrame(kTestFrameRefs), JNI_OK);
+        framePushed = true;
         bridge = std::make_unique<JniBridge>(vm);
         PlatformBridge::Install(bridge.get());
         recorder = env->FindClass("com/hblib/assist/G");
@@ -119,6 +130,7 @@ protected:
         NativeCallbacks::SetFinishHook(nullptr);
         env->DeleteLocalRef(recorder);
         NuriLogSetQuiet(false);
+        if (framePushed) env->PopLocalFrame(nullptr);
     }
 
     template <typename... Args>
@@ -146,7 +158,10 @@ protected:
         return out;
     }
 
+    static constexpr jint kTestFrameRefs = 16;
+
     JNIEnv* env = nullptr;
+    bool framePushed = false;
     jclass recorder = nullptr;
     std::unique_ptr<JniBridge> bridge;
     int warningsBefore = 0;
@@ -321,6 +336,42 @@ TEST_F(JniBridgeTest, AJavaPartLackingMethodsChangesNothing) {
     bridge->UseClassLoader(nullptr);
     HPlatformAddon::Vibrate(1);
     EXPECT_EQ(Calls(), "Vibrate(1);");
+}
+
+// The game's own thread is attached once and never returns to Java, so its local frame never
+// pops: a call that left one reference there would end the application after a few hundred.
+TEST_F(JniBridgeTest, NoCallLeavesALocalReferenceOnAThreadThatNeverReturnsToJava) {
+    jstring throwing = env->NewStringUTF("isNetwork");
+    CallJava("setThrowIn", "(Ljava/lang/String;)V", throwing);
+    env->DeleteLocalRef(throwing);
+    const char* G = HPlatformAddon::kJavaClass;
+    const std::function<void()> calls[] = {
+        [] { HPlatformAddon::Vibrate(1); },
+        [] { HPlatformAddon::GetCrossCursor(2); },
+        [] { HPlatformAddon::ShowToast("냥"); },
+        [G] { HPlatformAddon::CallStringReturnJavaFunc(G, "getExternalPath", "()Ljava/lang/String;"); },
+        [] { HPlatformAddon::isNetwork(); },  // throws
+        [G] { HPlatformAddon::CallIntReturnJavaFunc(G, "NoSuchMethod", "()I"); },
+        [G] { HPlatformAddon::CallVoidReturnJavaFunc(G, "ShowVideoAD", "(I)V", 4); },
+        [] { HPlatformAddon::CallVoidReturnJavaFunc("com/hblib/assist/Nothing", "Vibrate", "(I)V", 1); },
+    };
+    auto aThousandTimesOnANewThread = [&calls] {
+        std::thread worker([&calls] {
+            for (int i = 0; i < 1000; ++i) {
+                for (const auto& call : calls) call();
+            }
+        });
+        worker.join();
+    };
+
+    aThousandTimesOnANewThread();
+    EXPECT_EQ(jniWarnings, warningsBefore) << "found through the system class path";
+    // Through a class loader whose class lacks most of the methods.
+    bridge->UseClassLoader(FolderLoader(env, NURI_JAVA_PARTIAL_DIR));
+    aThousandTimesOnANewThread();
+    EXPECT_EQ(jniWarnings, warningsBefore) << "found through a class loader";
+    bridge->UseClassLoader(nullptr);
+    Calls();
 }
 
 TEST_F(JniBridgeTest, AThreadUnknownToTheVmIsAttached) {
