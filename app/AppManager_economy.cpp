@@ -144,7 +144,8 @@ bool AppManager::isDaily() {
     set_daily_bonus(daily_count);
     daily_time = Clock::Now();
     Save();
-    return true;
+    // The board shows what was just paid: a day that paid nothing opens nothing.
+    return daily_bonus > 0;
 }
 
 uint64_t AppManager::set_daily_bonus(int day) {

@@ -266,6 +266,53 @@ TEST_F(Economy, DamagedAttendanceDayStartsTheAttendanceAgain) {
     }
 }
 
+// Whatever a damaged record holds, the board opens only with a bonus paid, and money moves
+// only by what the board shows.
+TEST_F(Economy, TheAttendanceBoardOpensOnlyWithABonusPaid) {
+    const int64_t now = Clock::Now();
+    struct Case {
+        int32_t count;
+        int64_t lastGrant;
+        bool board;
+    };
+    const Case cases[] = {
+        {0, 0, true},
+        {INT32_MIN, 0, true},
+        {-3, now - 86400, true},
+        {-1, now - 86400, true},
+        {INT32_MIN, now, true},
+        {-7, now + 3 * 86400, true},
+        {0, now - 86400, true},
+        {5, now - 86400, true},
+        {6, now - 86400, false},
+        {7, now - 86400, false},
+        {INT32_MAX, 0, false},
+        {3, now - 600, false},
+        {3, now + 3 * 86400, false},
+        {3, now - 5 * 86400, false},
+        {3, -86400, false},
+        {3, INT64_MIN, false},
+        {3, INT64_MAX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " at " << c.lastGrant);
+        app->money = 5000;
+        app->daily_bonus = 0;
+        app->daily_count = c.count;
+        app->daily_time = c.lastGrant;
+        const bool board = app->isDaily();
+        EXPECT_EQ(board, c.board);
+        if (board) {
+            EXPECT_GT(app->daily_bonus, 0);
+            EXPECT_GE(app->daily_count, 0);
+            EXPECT_LE(app->daily_count, 6);
+            EXPECT_EQ(app->money, 5000u + static_cast<uint64_t>(app->daily_bonus));
+        } else {
+            EXPECT_EQ(app->money, 5000u);
+        }
+    }
+}
+
 TEST_F(Economy, MoneyNeverWrapsAround) {
     app->money = UINT64_MAX - 5;
     app->set_daily_bonus(6);
