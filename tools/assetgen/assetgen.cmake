@@ -47,22 +47,27 @@ if(NURI_BUILD_ASSETS)
       ${CMAKE_CURRENT_SOURCE_DIR}/manifest/Cell.h
       ${CMAKE_CURRENT_SOURCE_DIR}/sounds/*)
 
+  # Each step makes the stamp folder itself: Ninja makes the folders of a command's outputs,
+  # Make does not.
   # Besides its stamp each step names one file it writes, so deleting the resource folder
   # brings the step back even though the stamps are still there.
   add_custom_command(OUTPUT ${nuri_stamps}/images.stamp ${NURI_RESOURCE_DIR}/pzImage/menu/main_bg.jpg
       COMMAND $<TARGET_FILE:nuri-assetgen> images ${NURI_RESOURCE_DIR}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${nuri_stamps}
       COMMAND ${CMAKE_COMMAND} -E touch ${nuri_stamps}/images.stamp
       DEPENDS ${nuri_picture_sources}
       COMMENT "Drawing the picture sheets"
       VERBATIM)
   add_custom_command(OUTPUT ${nuri_stamps}/sounds.stamp ${NURI_RESOURCE_DIR}/sounds/bgm.mp3
       COMMAND $<TARGET_FILE:nuri-assetgen> sounds ${NURI_RESOURCE_DIR}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${nuri_stamps}
       COMMAND ${CMAKE_COMMAND} -E touch ${nuri_stamps}/sounds.stamp
       DEPENDS ${nuri_sound_sources}
       COMMENT "Writing the sounds"
       VERBATIM)
   add_custom_command(OUTPUT ${nuri_stamps}/font.stamp ${NURI_RESOURCE_DIR}/font/font.ttf
       COMMAND $<TARGET_FILE:nuri-assetgen> font ${NURI_RESOURCE_DIR}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${nuri_stamps}
       COMMAND ${CMAKE_COMMAND} -E touch ${nuri_stamps}/font.stamp
       DEPENDS ${nuri_sound_sources}
       COMMENT "Copying the font"
