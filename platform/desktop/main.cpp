@@ -361,5 +361,10 @@ int main(int argc, char** argv)
     NativeCallbacks::SetIntValueSink(nullptr);
     NativeCallbacks::SetFinishHook(nullptr);
     PlatformBridge::Install(nullptr);
+    // The window and its GL context close before the process ends: the GL driver's worker
+    // threads live until SDL closes the display, and left to the exit they run on while the
+    // exit handlers (a leak checker's among them) walk every thread.
+    director->setView(nullptr);
+    SDL_Quit();
     return exitCode;
 }

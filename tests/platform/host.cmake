@@ -15,9 +15,14 @@ if(NURI_XVFB_RUN)
                              NURI_XVFB_RUN="${NURI_XVFB_RUN}"
                              NURI_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
   if(NURI_SANITIZE)
-    # The host inherits this: leaks inside the system's D-Bus library are not ours to mend.
+    # The host inherits these. Leaks inside the system's D-Bus library are not ours to mend.
+    # The software GL driver never frees a few hundred bytes and unloads itself when the host
+    # closes its display, so the leak checker reports them from a module it can no longer name
+    # and no suppression can match: under the sanitizers the window is drawn by SDL's software
+    # renderer, and SDL is kept from loading GL to probe for a faster framebuffer. The plain
+    # build's run keeps the GL renderer.
     set_tests_properties(host_window PROPERTIES ENVIRONMENT
-        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/host_window.lsan.supp")
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/host_window.lsan.supp;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0")
   endif()
 else()
   message(STATUS "No xvfb-run: the desktop host's window test is left out")
