@@ -16,6 +16,9 @@ constexpr size_t kShortestUsableFile = offsetof(AppManager, reserved_220);
 
 constexpr const char* kBadCopySuffix = ".bad";
 
+// No record is near this long; a longer file is read only this far.
+constexpr size_t kLongestReadFile = 64 * 1024;
+
 unsigned char* recordBytes(AppManager* app) { return reinterpret_cast<unsigned char*>(app); }
 
 // The save file's size, -1 when there is none.
@@ -52,6 +55,15 @@ void keepUnreadable() {
     } else {
         NuriLog("save file unreadable; it could neither be copied nor moved");
     }
+}
+
+bool moveAside(const char* why) {
+    if (HbUtil::MoveAside(AppManager::kSaveFileName, kBadCopySuffix)) {
+        NuriLog("save file %s; moved it to %s%s", why, AppManager::kSaveFileName, kBadCopySuffix);
+        return true;
+    }
+    NuriLog("save file %s; it could not be moved aside", why);
+    return false;
 }
 
 // The defaults, the welcome toast, and the file written at once.
@@ -101,7 +113,7 @@ bool AppManager::Load() {
     unsigned char* data = nullptr;
     size_t size = 0;
     HbUtil::RemoveLeftovers(kSaveFileName);
-    HbUtil::LoadFile(kSaveFileName, &data, &size);
+    HbUtil::LoadFile(kSaveFileName, &data, &size, kLongestReadFile);
     std::memset(static_cast<void*>(this), 0, kRecordSize);
 
     if (data != nullptr && size < kShortestUsableFile) {
@@ -117,7 +129,12 @@ bool AppManager::Load() {
         return true;
     }
 
-    if (size != kRecordSize) keepBadCopy(size < kRecordSize ? "short" : "too long");
+    // Only the start of a file far too long was read. Copying it whole could fill the disk, so
+    // it is moved aside whole, and the record taken from it is written back at once.
+    const bool movedAside =
+        saveFileSize() > static_cast<long long>(size) && moveAside("far too long");
+    if (!movedAside && size != kRecordSize)
+        keepBadCopy(size < kRecordSize ? "short" : "too long");
     // Only the bytes actually read are used; a short record is padded with zeros.
     const size_t used = size < kRecordSize ? size : kRecordSize;
     unsigned char block[kRecordSize] = {};
@@ -126,18 +143,21 @@ bool AppManager::Load() {
 
     HbUtil::SimpleEncrypt(block, static_cast<int>(used));
     std::memcpy(recordBytes(this), block, kRecordSize);
-    if (check_save_file()) return true;
-
-    // An old unscrambled record: take the bytes as they were in the file.
-    HbUtil::SimpleEncrypt(block, static_cast<int>(used));
-    std::memcpy(recordBytes(this), block, kRecordSize);
-    if (check_save_file()) return true;
-
-    // Neither reading is a record the game wrote. Its money would be noise, and a different
-    // noise after every save and launch (the next save scrambles it, the next load takes it
-    // raw again), so the bytes are kept beside and the player starts anew.
-    if (size == kRecordSize) keepBadCopy("fails the check either way");
-    startNewPlayer(this);
+    if (!check_save_file()) {
+        // An old unscrambled record: take the bytes as they were in the file.
+        HbUtil::SimpleEncrypt(block, static_cast<int>(used));
+        std::memcpy(recordBytes(this), block, kRecordSize);
+    }
+    if (!check_save_file()) {
+        // Neither reading is a record the game wrote. Its money would be noise, and a different
+        // noise after every save and launch (the next save scrambles it, the next load takes it
+        // raw again), so the bytes are kept beside and the player starts anew.
+        if (size == kRecordSize && !movedAside) keepBadCopy("fails the check either way");
+        startNewPlayer(this);
+        return true;
+    }
+    // The file the record came from is no longer under the save file's name.
+    if (movedAside) Save();
     return true;
 }
 

@@ -13,10 +13,11 @@ public:
     // ---- Files in the writable directory (HbUtil_file.cpp) ----
     // The directory private files live in, with a trailing '/'; created on demand by SaveFile.
     static std::string getWritablePath();
-    // Reads the whole file into a malloc'd buffer the caller frees with free(). Both outputs are
-    // cleared first; *data stays null when the file cannot be opened or read. Nothing happens
-    // when either pointer is null.
-    static void LoadFile(const char* fileName, unsigned char** data, size_t* size);
+    // Reads the whole file, or its first maxSize bytes, into a malloc'd buffer the caller frees
+    // with free(). Both outputs are cleared first; *data stays null when the file cannot be
+    // opened or read. Nothing happens when either pointer is null.
+    static void LoadFile(const char* fileName, unsigned char** data, size_t* size,
+                         size_t maxSize = SIZE_MAX);
     // Replaces the file with the block: written to a temporary file beside it, flushed to the
     // disk, then renamed over the old one, so a failed write leaves the previous file intact.
     // False for null data, size 0, or any failure on the way.

@@ -1,5 +1,6 @@
 #include "app/HbUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -76,19 +77,25 @@ std::string HbUtil::getWritablePath() {
     return dir;
 }
 
-void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size) {
+void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size, size_t maxSize) {
     if (data == nullptr || size == nullptr) return;
     *data = nullptr;
     *size = 0;
-    if (fileName == nullptr) return;
+    if (fileName == nullptr || maxSize == 0) return;
     const std::string path = getWritablePath() + fileName;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return;
+    // Without O_NONBLOCK a pipe under the name would hold the caller until a writer came.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
     // A directory or device under the name would report a meaningless length.
     struct stat st {};
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         NuriLog("%s is not a regular file", path.c_str());
-        std::fclose(f);
+        close(fd);
+        return;
+    }
+    FILE* f = fdopen(fd, "rb");
+    if (f == nullptr) {
+        close(fd);
         return;
     }
     long length = -1;
@@ -97,13 +104,14 @@ void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size) 
         std::fclose(f);
         return;
     }
-    auto* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length)));
+    const size_t wanted = std::min(static_cast<size_t>(length), maxSize);
+    auto* buffer = static_cast<unsigned char*>(std::malloc(wanted));
     if (buffer == nullptr) {
         std::fclose(f);
         return;
     }
     // The size reported is what was actually read, so a caller never looks past the data.
-    const size_t got = std::fread(buffer, 1, static_cast<size_t>(length), f);
+    const size_t got = std::fread(buffer, 1, wanted, f);
     std::fclose(f);
     if (got == 0) {
         std::free(buffer);

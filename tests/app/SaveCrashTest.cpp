@@ -3,6 +3,9 @@
 // and the record in memory as they were, and the next save once the fault is gone succeeds.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -75,8 +78,14 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
     stampRecord(app, 1);
     ASSERT_TRUE(app->Save());
 
+    // The instants span the writer's start and its first few saves, however fast this disk
+    // syncs today.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app->Save());
+    const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                            std::chrono::steady_clock::now() - start).count() / 5;
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> instantUs(0, 4000);
+    std::uniform_int_distribution<int> instantUs(0, 1000 + 6 * static_cast<int>(saveUs));
     uint64_t last = 1;
     int advanced = 0, unchanged = 0, leftovers = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -224,6 +233,86 @@ TEST_F(SaveCrash, SaveFileThatCannotBeOpenedAtLaunchIsNeverOverwritten) {
     // The game goes on and saves after its first game, when handles are free again.
     ASSERT_TRUE(app->Save());
     EXPECT_TRUE(readFile(savePath() + ".bad") == good) << "the player's record is gone";
+}
+
+// Runs `body` in a child process; its exit code (4 for an exception), or -1 when it was still
+// running after `seconds` (it is killed then) or ended by a signal.
+int runInChild(const std::function<int()>& body, int seconds) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        // Nothing may unwind into the copy of the test runner.
+        try {
+            _exit(body());
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A pipe under the save file's name: the launch goes on as a new player instead of waiting for
+// a writer that never comes, and the first save puts a file there.
+TEST_F(SaveCrash, PipeUnderTheSaveFileNameDoesNotHoldTheLaunch) {
+    ASSERT_EQ(mkfifo(savePath().c_str(), 0600), 0);
+    const int code = runInChild([this] { return app->Load() && app->money == 1000000u ? 0 : 1; }, 5);
+    ASSERT_EQ(code, 0) << "the launch hung on the pipe or did not start a new player";
+    struct stat st {};
+    ASSERT_EQ(stat(savePath().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_size, static_cast<off_t>(AppManager::kRecordSize));
+}
+
+// A save file grown to 2 GiB behind a good record, on a device with the memory of a small
+// phone: the record loads, the file is moved aside whole instead of read or copied, and the
+// record is written back under its own name at once.
+TEST_F(SaveCrash, FarTooLongFileKeepsItsRecordWithinAPhonesMemory) {
+    app->setNewPlayerRecord();
+    app->money = 987654321;
+    ASSERT_TRUE(app->Save());
+    constexpr off_t kHuge = off_t{2} << 30;
+    ASSERT_EQ(truncate(savePath().c_str(), kHuge), 0);  // sparse: costs no disk
+
+    if (kAddressSanitizer)
+        std::cout << "[          ] without the memory limit: the address sanitizer needs the room\n";
+    apptest::resetApp();
+    const int code = runInChild(
+        [this] {
+            if (!kAddressSanitizer) {
+                const struct rlimit phone = {rlim_t{1} << 30, rlim_t{1} << 30};
+                if (setrlimit(RLIMIT_AS, &phone) != 0) return 3;
+            }
+            return app->Load() && app->money == 987654321u ? 0 : 1;
+        },
+        60);
+    ASSERT_EQ(code, 0) << "the launch crashed or lost the record";
+    struct stat st {};
+    ASSERT_EQ(stat(savePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, static_cast<off_t>(AppManager::kRecordSize));
+    ASSERT_EQ(stat((savePath() + ".bad").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, kHuge);
+    ASSERT_TRUE(app->Load());
+    EXPECT_EQ(app->money, 987654321u);
 }
 
 }  // namespace
