@@ -74,7 +74,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--dump", true},     {"--sound-log", false}, {"--bridge-log", false},
     {"--background", true}, {"--key", true},     {"--table", false},
     {"--front-ad", false},
-    {"--monkey", false},  {"--seed", false},
+    {"--monkey", false},  {"--seed", false},     {"--deck", false},
 };
 
 bool TakesValue(std::string_view name)
@@ -189,6 +189,9 @@ bool ApplyValue(std::string_view name, std::string_view value, HostOptions& out,
         if (!ParseInt64(value, seed) || seed < 0) return fail("expected a seed >= 0");
         out.monkeySeed = static_cast<uint64_t>(seed);
         out.monkeySeedSet = true;
+    } else if (name == "--deck") {
+        if (value.empty()) return fail("expected a file of stock orders");
+        out.deckFile = std::string(value);
     } else if (name == "--video-result") {
         if (!ParseInt(value, out.videoResult)) return fail("expected an integer result code");
         out.videoResultSet = true;
@@ -272,6 +275,7 @@ const char* HostOptions::Usage()
            "  --background T:S     send the application to the background at T for S seconds (repeatable)\n"
            "  --key T:KEY          press a desktop key at T: 1..9, 0 (hand places 1..10) or enter (repeatable)\n"
            "  --table CHANNEL      start at the table of CHANNEL (0..12) instead of the start scene\n"
+           "  --deck FILE          the next games' stock orders, one game a line (51 pics, first drawn first)\n"
            "  --front-ad CODE|none what full-screen adverts answer (default 0; none: no answer)\n"
            "  --monkey N           N random input events at random moments, the game checked after each\n"
            "  --seed S             the monkey's dice (default 1); with --clock a run replays exactly\n"

@@ -62,6 +62,9 @@ public:
     std::vector<Key> keys;
     // Start at the table of this channel instead of the start scene; -1 for the start scene.
     int tableChannel = -1;
+    // The next games' stock orders (one game a line), instead of the clock's shuffles; empty
+    // for none.
+    std::string deckFile;
     // What a full-screen advert answers; frontAdAnswers false: it never answers.
     bool frontAdAnswers = true;
     int frontAdCode = 0;

@@ -29,6 +29,7 @@
 #include "screens/CHbLayer.h"
 #include "platform/desktop/BackKeyFilter.h"
 #include "platform/desktop/AutoPlayer.h"
+#include "platform/desktop/DeckFile.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopKeys.h"
 #include "platform/desktop/HostOptions.h"
@@ -192,6 +193,13 @@ int main(int argc, char** argv)
     if (options.help) {
         std::fputs(HostOptions::Usage(), stdout);
         return 0;
+    }
+    if (!options.deckFile.empty()) {
+        std::string deckError;
+        if (!DeckFile::Load(options.deckFile, deckError)) {
+            std::fprintf(stderr, "nuripae: %s\n", deckError.c_str());
+            return 2;
+        }
     }
     AppDelegate::LogLoaded();
 
