@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/platform/DumpJson.h"
 #include "tests/platform/HostRun.h"
 
 namespace {
@@ -16,6 +18,9 @@ using hostrun::TempDir;
 namespace fs = std::filesystem;
 
 const std::string kHost = NURI_HOST_BINARY;
+// With this clock the user leads a deal without bonus cards on the floor: the user's first turn
+// at the table is open from about 6.5 s of virtual time on.
+constexpr const char* kClock = "1767000000";
 
 bool HaveResources()
 {
@@ -34,12 +39,12 @@ TEST(HostRun, HeadlessRunStopsOnTimeWritesTheScreenAndKeepsTheSaveWhereAsked)
     TempDir tmp;
     fs::path early = tmp.path() / "early.png", dealt = tmp.path() / "dealt.png";
     fs::path saves = tmp.path() / "saves";
-    Result r = RunHost({kHost, "--headless", "--seconds", "3", "--save-dir", saves.string(), "--shot",
-                    "0.05:" + early.string(), "--shot", "2.5:" + dealt.string()},
-                   tmp.path());
+    Result r = RunHost({kHost, "--headless", "--table", "0", "--clock", kClock, "--seconds", "5", "--save-dir",
+                        saves.string(), "--shot", "0.05:" + early.string(), "--shot", "4.5:" + dealt.string()},
+                       tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NEAR(StoppedAfter(r.out), 3.0, 1e-6) << r.out;
-    EXPECT_NE(r.out.find("180 frames"), std::string::npos) << r.out;
+    EXPECT_NEAR(StoppedAfter(r.out), 5.0, 1e-6) << r.out;
+    EXPECT_NE(r.out.find("300 frames"), std::string::npos) << r.out;
     EXPECT_EQ(fs::file_size(saves / "uNuriPaeApp.100"), 1208u);
 
     Picture p = Look(dealt);
@@ -49,34 +54,65 @@ TEST(HostRun, HeadlessRunStopsOnTimeWritesTheScreenAndKeepsTheSaveWhereAsked)
     fs::copy_file(dealt, hostrun::KeptPicture("host_headless_dealt.png"), fs::copy_options::overwrite_existing);
     if (!HaveResources()) GTEST_SKIP() << "no generated pictures under " << NURI_RESOURCE_DIR;
     EXPECT_GT(p.colours, 20u) << "the screen is nearly blank";
-    // At the start every card is still on the deck; later the row is dealt. The places where
-    // the first and last cards land must change between the two pictures.
+    // At the start every card is still on the deck; later the floor is dealt. Two floor slots of
+    // the lower row, dealt in the first and the second round and kept by this deal's merge, must
+    // change between the two pictures.
     Picture before = Look(early);
     ASSERT_TRUE(before.loaded);
-    for (float x : {55.0f, 485.0f}) {
-        SDL_Color a = before.at(x, 420), b = p.at(x, 420);
+    for (float x : {180.0f, 360.0f}) {
+        SDL_Color a = before.at(x, 430), b = p.at(x, 430);
         EXPECT_TRUE(a.r != b.r || a.g != b.g || a.b != b.b) << "nothing landed at x " << x;
     }
 }
 
-TEST(HostRun, TapsAndTheBackKeyReachTheScene)
+
+dumpjson::Value Dump(const fs::path& file)
+{
+    dumpjson::Value v;
+    std::string error;
+    EXPECT_TRUE(dumpjson::Reader::Parse(hostrun::ReadAll(file), v, error)) << file << ": " << error;
+    return v;
+}
+
+bool At(const dumpjson::Value& node, float x, float y)
+{
+    const dumpjson::Value& w = node["world"];
+    return std::fabs(w[0].number - x) < 1 && std::fabs(w[1].number - y) < 1;
+}
+
+// The card container (a picture holder with its shadow and face) standing at a point, or null.
+const dumpjson::Value* CardAt(const dumpjson::Value& doc, float x, float y)
+{
+    std::vector<const dumpjson::Value*> all;
+    dumpjson::Flatten(doc["scene"], all);
+    for (const dumpjson::Value* n : all)
+        if ((*n)["kind"].text == "Sprite" && (*n)["children"].items.size() == 2 && At(*n, x, y)) return n;
+    return nullptr;
+}
+
+TEST(HostRun, TapsAndTheBackKeyReachTheTable)
 {
     TempDir tmp;
-    // The first card lands at (55, 420); (270, 800) is bare felt. The back key ends the run.
-    Result r = RunHost({kHost, "--headless", "--seconds", "10", "--save-dir", tmp.path().string(), "--tap",
-                    "1.6:270,800", "--tap", "1.5:55,420", "--back", "2"},
-                   tmp.path());
+    const fs::path asked = tmp.path() / "asked.json", resumed = tmp.path() / "resumed.json",
+                   before = tmp.path() / "before.json", played = tmp.path() / "played.json";
+    // The back key asks whether to give up, a second one answers no; then a tap on the first hand
+    // card, at (42, 142), plays it. A tap on bare felt before that does nothing.
+    Result r = RunHost({kHost, "--headless", "--table", "0", "--seconds", "10", "--clock", kClock, "--save-dir",
+                        tmp.path().string(), "--tap", "8.5:42,142", "--tap", "8.2:270,850", "--back", "6.5", "--back", "7.5", "--dump",
+                        "7.2:" + asked.string(), "--dump", "8.3:" + resumed.string(), "--dump",
+                        "8.45:" + before.string(), "--dump", "9:" + played.string()},
+                       tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    size_t card = r.err.find("touch at (55, 420), card 0");
-    size_t felt = r.err.find("touch at (270, 800), card -1");
-    EXPECT_NE(card, std::string::npos) << r.err;
-    EXPECT_NE(felt, std::string::npos) << r.err;
-    EXPECT_LT(card, felt) << "taps must arrive in time order";
-    EXPECT_NE(r.err.find("back key"), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("the game ended"), std::string::npos) << r.out;
-    double stopped = StoppedAfter(r.out);
-    EXPECT_GE(stopped, 2.0);
-    EXPECT_LT(stopped, 2.1);
+    EXPECT_NEAR(StoppedAfter(r.out), 10.0, 1e-6) << r.out;
+    EXPECT_EQ(dumpjson::AtPath(Dump(asked)["scene"], "/mainlayer/2002").size(), 1u) << "no give-up question";
+    EXPECT_EQ(dumpjson::AtPath(Dump(resumed)["scene"], "/mainlayer/2002").size(), 0u) << "the question stayed";
+
+    const dumpjson::Value beforeDoc = Dump(before), playedDoc = Dump(played);
+    const dumpjson::Value* card = CardAt(beforeDoc, 42, 142);
+    ASSERT_NE(card, nullptr) << "no hand card at (42, 142) before the tap";
+    const auto moved = dumpjson::AtPath(playedDoc["scene"], (*card)["path"].text);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_FALSE(At(*moved[0], 42, 142)) << "the tapped card did not leave the hand";
 }
 
 TEST(HostRun, BadOptionsAreRejectedWithExitCode2)
@@ -97,35 +133,31 @@ TEST(HostRun, BadOptionsAreRejectedWithExitCode2)
     }
 }
 
-TEST(HostRun, HelpAndAutoplayAnswerWithoutRunning)
+TEST(HostRun, HelpAnswersWithoutRunning)
 {
     TempDir tmp;
     Result help = RunHost({kHost, "--help"}, tmp.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("usage: nuripae"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--shot T:FILE.png"), std::string::npos);
-
-    Result autoplay = RunHost({kHost, "--headless", "--autoplay", "2"}, tmp.path());
-    EXPECT_EQ(autoplay.exitCode, 0);
-    EXPECT_NE(autoplay.out.find("--autoplay"), std::string::npos) << autoplay.out;
-    EXPECT_EQ(autoplay.out.find("stopped after"), std::string::npos) << "autoplay must not run the demo";
+    EXPECT_EQ(help.out.find("stopped after"), std::string::npos) << "help must not run the table";
 }
 
-TEST(HostRun, MissingResourcesGiveLogLinesAndAPlainTable)
+TEST(HostRun, MissingResourcesGiveLogLinesAndTheGamesStillPlay)
 {
     TempDir tmp;
     fs::path shot = tmp.path() / "bare.png";
-    Result r = RunHost({kHost, "--headless", "--seconds", "1", "--save-dir", tmp.path().string(), "--resources",
-                    (tmp.path() / "nothing-here").string(), "--shot", "0.9:" + shot.string()},
-                   tmp.path());
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // Without a picture, a sound or the font the table still plays whole games through taps.
+    Result r = RunHost({kHost, "--headless", "--table", "0", "--autoplay", "2", "--clock", kClock, "--save-dir",
+                        tmp.path().string(),
+                        "--resources", (tmp.path() / "nothing-here").string(), "--shot", "0.9:" + shot.string()},
+                       tmp.path());
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.err.find("no resources at"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("game_card.png"), std::string::npos) << "the missing sheet is named: " << r.err;
+    EXPECT_NE(r.out.find("autoplay: 2 games settled"), std::string::npos) << r.out;
     Picture p = Look(shot);
-    ASSERT_TRUE(p.loaded);
-    SDL_Color felt = p.at(270, 480);
-    EXPECT_GT(felt.g, felt.r);
-    EXPECT_GT(felt.g, felt.b);
+    EXPECT_TRUE(p.loaded);
 }
 
 TEST(HostRun, ShotsThatAreNotWrittenFailTheRun)
