@@ -93,6 +93,10 @@ public:
     // True when the whole record reached the disk; the in-memory record never changes.
     bool Save();
     bool check_save_file() const;
+    // The save file read as the game writes it (scrambled, whole) into a record of its own,
+    // leaving this one alone: for watchers that must not disturb the running game. Null, with
+    // `why` set, when there is no file or it is not a record that passes check_save_file.
+    static std::unique_ptr<AppManager> ReadSaveFile(std::string* why = nullptr);
     // Zero the record and give it a new player's values (no save, no toast flag).
     void setNewPlayerRecord();
 

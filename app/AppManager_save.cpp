@@ -109,6 +109,27 @@ bool AppManager::check_save_file() const {
     return play_count >= -1000 && reserved_count >= -1000;
 }
 
+std::unique_ptr<AppManager> AppManager::ReadSaveFile(std::string* why) {
+    auto refuse = [why](const char* reason) {
+        if (why != nullptr) *why = reason;
+        return std::unique_ptr<AppManager>();
+    };
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    HbUtil::LoadFile(kSaveFileName, &data, &size);
+    if (data == nullptr) return refuse(saveFileExists() ? "the save file cannot be read" : "there is no save file");
+    if (size != kRecordSize) {
+        std::free(data);
+        return refuse("the save file is not one whole record");
+    }
+    std::unique_ptr<AppManager> record(new AppManager());
+    HbUtil::SimpleEncrypt(data, static_cast<int>(size));
+    std::memcpy(recordBytes(record.get()), data, kRecordSize);
+    std::free(data);
+    if (!record->check_save_file()) return refuse("the save file's record fails the check");
+    return record;
+}
+
 bool AppManager::Load() {
     unsigned char* data = nullptr;
     size_t size = 0;
