@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 
 #include "app/AppManager.h"
@@ -106,6 +105,8 @@ constexpr float kMeteorEndX = -92, kMeteorEndY = 320;
 constexpr float kMeteorFlight = 1.0f, kMeteorRest = 3.0f;
 
 constexpr float kAdTimerStep = 0.5f;
+// The tag of the badge timer's pending step among the menu layer's actions.
+constexpr int kAdTimerAction = 1;
 constexpr float kChainStep = 0.3f;
 
 constexpr float kLackToastShown = 1.6f;
@@ -338,9 +339,9 @@ void CSceneMenu::tmr_ad_off_button()
             time->setString(HbUtil::SetDigitNumTime(static_cast<int>(std::min<int64_t>(remaining, 0x7fffffff)), 1, true));
     }
     // One timer at a time: a second start (after a new video) would otherwise tick twice.
-    stopActionByTag(kTagAdBadge);
+    stopActionByTag(kAdTimerAction);
     if (eng::Action* tick = draw->delay_and_callfunc(this, kAdTimerStep, [this] { tmr_ad_off_button(); }))
-        tick->setTag(kTagAdBadge);
+        tick->setTag(kAdTimerAction);
 }
 
 void CSceneMenu::update_top_money()
@@ -576,6 +577,9 @@ void CSceneMenu::onTouchMoved(eng::Touch* touch, eng::Event* /*event*/)
 
 void CSceneMenu::onTouchCancelled(eng::Touch* /*touch*/, eng::Event* /*event*/)
 {
+    // Once a channel is picked the press is the choice the table is built from, and a finger
+    // left down elsewhere (or the window going away) must not take it back.
+    if (state != kStateNormal) return;
     // Nothing is carried out, but nothing may stay pressed either.
     releasePress();
 }

@@ -419,6 +419,35 @@ TEST_F(MenuTest, DraggingAPressedCardLetsItGo)
     }
 }
 
+// A finger held elsewhere while another picks a channel lets go only after the choice is made;
+// however it ends, the table is that of the channel picked.
+TEST_F(MenuTest, AFingerLeftDownDoesNotUndoTheChannelPicked)
+{
+    enum End { kUp, kCancel, kBackground };
+    for (End end : {kUp, kCancel, kBackground}) {
+        SCOPED_TRACE(end);
+        apptest::resetApp();
+        quietPlayer(5000000);
+        CSceneMenu* m = visitReady();
+        ASSERT_NE(m, nullptr);
+        const eng::Vec2 at = showCard(5);
+        events()->touchBegan(900, eng::Vec2(270, 900));  // the first finger, away from the list
+        frames(1);
+        tap(at.x, at.y);
+        ASSERT_EQ(m->state, CSceneMenu::kStateLeaving);
+        if (end == kUp) events()->touchEnded(900, eng::Vec2(270, 900));
+        if (end == kCancel) events()->touchCancelled(900, eng::Vec2(270, 900));
+        if (end == kBackground) {
+            director()->enterBackground();
+            director()->enterForeground();
+        }
+        seconds(0.3 + 0.3 + 0.1);
+        EXPECT_NE(dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()), nullptr);
+        EXPECT_EQ(app->play_channel, 5);
+        EXPECT_EQ(app->base_stake, AppManager::getChannelStake(5));
+    }
+}
+
 // A tap on the bottom bar lands on the list's area; the card beneath the bar must not start.
 TEST_F(MenuTest, TheListTakesTouchesOnlyWhereItIsSeen)
 {
