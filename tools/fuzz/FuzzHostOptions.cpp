@@ -31,8 +31,19 @@ bool SameOptions(const HostOptions& a, const HostOptions& b) {
         a.resourceDir != b.resourceDir || a.seconds != b.seconds || a.autoplay != b.autoplay ||
         a.videoResultSet != b.videoResultSet || a.videoResult != b.videoResult ||
         a.soundLog != b.soundLog || a.shots.size() != b.shots.size() ||
-        a.taps.size() != b.taps.size() || a.backs != b.backs || a.dumps.size() != b.dumps.size())
+        a.taps.size() != b.taps.size() || a.backs != b.backs || a.dumps.size() != b.dumps.size() ||
+        a.monkey != b.monkey || a.monkeySeed != b.monkeySeed ||
+        a.monkeySeedSet != b.monkeySeedSet || a.bridgeLog != b.bridgeLog ||
+        a.backgrounds.size() != b.backgrounds.size() || a.keys.size() != b.keys.size() ||
+        a.tableChannel != b.tableChannel || a.deckFile != b.deckFile ||
+        a.frontAdAnswers != b.frontAdAnswers || a.frontAdCode != b.frontAdCode)
         return false;
+    for (size_t i = 0; i < a.backgrounds.size(); ++i)
+        if (a.backgrounds[i].time != b.backgrounds[i].time ||
+            a.backgrounds[i].seconds != b.backgrounds[i].seconds)
+            return false;
+    for (size_t i = 0; i < a.keys.size(); ++i)
+        if (a.keys[i].time != b.keys[i].time || a.keys[i].key != b.keys[i].key) return false;
     for (size_t i = 0; i < a.shots.size(); ++i)
         if (a.shots[i].time != b.shots[i].time || a.shots[i].file != b.shots[i].file) return false;
     for (size_t i = 0; i < a.taps.size(); ++i)
@@ -95,5 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(GoodTime(t.time) && t.x >= 0 && t.x <= 540 && t.y >= 0 && t.y <= 960,
                 "a tap off the design screen");
     for (double b : options.backs) Require(GoodTime(b), "a bad back-key time");
+    for (const auto& b : options.backgrounds)
+        Require(GoodTime(b.time) && std::isfinite(b.seconds) && b.seconds > 0.0,
+                "a bad background time or length");
+    for (const auto& k : options.keys)
+        Require(GoodTime(k.time) && k.key >= HostOptions::Key::kEnter && k.key <= 9,
+                "a key that is neither a hand place nor Enter");
+    Require(options.tableChannel >= -1 && options.tableChannel <= 12, "a channel off the list");
+    Require(options.monkey >= 0, "a negative number of monkey events");
     return 0;
 }
