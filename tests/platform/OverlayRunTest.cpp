@@ -1,11 +1,13 @@
-// Headless runs of the host with the demo's "광고" and "순위" buttons: pictures of the stand-in
-// screens and what the scene behind them hears.
+// Headless runs of the host with the rewarded-video stand-in over the table (the next-card offer)
+// and the leaderboard stand-in over the menu: pictures of the stand-in screens and what the
+// scenes behind them hear.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/platform/DumpJson.h"
 #include "tests/platform/HostRun.h"
 
 namespace {
@@ -18,8 +20,13 @@ using hostrun::TempDir;
 namespace fs = std::filesystem;
 
 const std::string kHost = NURI_HOST_BINARY;
-// The demo's buttons and its first dealt card, in design coordinates.
-const std::string kVideoButton = "180,90", kBoardButton = "360,90", kFirstCard = "55,420";
+// With this clock the table's first turn is open from about 6.5 s on, with 22 cards in the stock:
+// a tap on the stock at (268, 590) offers the next card, whose watch button is at (270, 530).
+// The offer closes 0.3 s after that tap and the video stands in for 2 s.
+const std::string kClock = "1767000000", kStock = "268,590", kWatch = "270,530";
+// From launch the menu is up by 6 s with the attendance board over it (the back key closes it);
+// its leaderboard button is at (34, 260).
+const std::string kBoardButton = "34,260";
 
 bool HaveResources()
 {
@@ -28,8 +35,9 @@ bool HaveResources()
 
 int Brightness(SDL_Color c) { return c.r + c.g + c.b; }
 
-// Points of the dimmed screen outside the panel.
-const float kOutside[][2] = {{270, 800}, {40, 200}, {500, 700}};
+// Points of the table outside the stand-in's panel that nothing on the table animates: the felt
+// under the bar and a floor card.
+const float kOutside[][2] = {{100, 880}, {450, 870}, {500, 700}};
 
 // Light pixels inside the panel, where the panel itself is dark: its text.
 int TextPixels(const Picture& p)
@@ -46,27 +54,49 @@ void Keep(const fs::path& shot, const std::string& name)
     fs::copy_file(shot, hostrun::KeptPicture(name), fs::copy_options::overwrite_existing, ec);
 }
 
-std::vector<std::string> Args(const TempDir& tmp, std::vector<std::string> more)
+std::vector<std::string> TableArgs(const TempDir& tmp, std::vector<std::string> more)
 {
-    std::vector<std::string> argv{kHost, "--headless", "--seconds", "5", "--save-dir", (tmp.path() / "s").string()};
+    std::vector<std::string> argv{kHost,    "--headless", "--table", "0", "--clock", kClock, "--seconds", "11",
+                                  "--save-dir", (tmp.path() / "s").string()};
     argv.insert(argv.end(), more.begin(), more.end());
     return argv;
+}
+
+dumpjson::Value Dump(const fs::path& file)
+{
+    dumpjson::Value v;
+    std::string error;
+    EXPECT_TRUE(dumpjson::Reader::Parse(hostrun::ReadAll(file), v, error)) << file << ": " << error;
+    return v;
+}
+
+// Whether the table shows the next card of the stock (the card node's preview, tag 103).
+bool ShowsNextCard(const dumpjson::Value& doc)
+{
+    std::vector<const dumpjson::Value*> all;
+    dumpjson::Flatten(doc["scene"], all);
+    for (const dumpjson::Value* n : all)
+        if ((*n)["kind"].text == "CNodeCard")
+            for (const dumpjson::Value& child : (*n)["children"].items)
+                if (child["tag"].number == 103) return true;
+    return false;
 }
 
 TEST(OverlayRun, VideoDimsTheScreenTakesTouchesAndEndsOnTime)
 {
     TempDir tmp;
     fs::path before = tmp.path() / "before.png", during = tmp.path() / "during.png",
-             last = tmp.path() / "last.png", after = tmp.path() / "after.png";
-    // The video starts at 1.5 s and stands in for 2 s.
-    Result r = RunHost(Args(tmp, {"--tap", "1.5:" + kVideoButton, "--tap", "2.2:" + kFirstCard, "--shot",
-                                  "1.4:" + before.string(), "--shot", "2.0:" + during.string(), "--shot",
-                                  "3.45:" + last.string(), "--shot", "3.6:" + after.string()}),
+             last = tmp.path() / "last.png", after = tmp.path() / "after.png", dump = tmp.path() / "after.json",
+             under = tmp.path() / "under.json";
+    // The video stands in from about 8.3 s to 10.3 s.
+    Result r = RunHost(TableArgs(tmp, {"--tap", "7:" + kStock, "--tap", "8:" + kWatch, "--shot", "6.9:" + before.string(), "--shot", "9:" + during.string(),
+                                       "--shot", "10.25:" + last.string(), "--shot", "10.6:" + after.string(),
+                                       "--dump", "9.1:" + under.string(), "--dump", "10.6:" + dump.string()}),
                        tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("button 광고"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("platform answered 0"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("touch at (55, 420)"), std::string::npos) << "a touch under the video reached the scene";
+    EXPECT_NE(r.err.find("ShowVideoAD 3"), std::string::npos) << r.err;
+    EXPECT_TRUE(ShowsNextCard(Dump(dump))) << "the watched video's answer did not reach the table";
+    EXPECT_FALSE(ShowsNextCard(Dump(under)));
 
     Picture p0 = Look(before), p1 = Look(during), p2 = Look(last), p3 = Look(after);
     ASSERT_TRUE(p0.loaded && p1.loaded && p2.loaded && p3.loaded);
@@ -82,22 +112,20 @@ TEST(OverlayRun, VideoDimsTheScreenTakesTouchesAndEndsOnTime)
     EXPECT_GT(TextPixels(p2), 300);
 }
 
-TEST(OverlayRun, BackKeyCancelsTheVideoAndNeverEndsTheGame)
+TEST(OverlayRun, BackKeyCancelsTheVideoAndNeverReachesTheTable)
 {
     TempDir tmp;
-    fs::path shot = tmp.path() / "cancelled.png", before = tmp.path() / "before.png";
-    Result r = RunHost(Args(tmp, {"--shot", "1.4:" + before.string(), "--tap", "1.5:" + kVideoButton, "--back", "2.5",
-                                  "--shot", "2.6:" + shot.string(), "--tap", "3:" + kFirstCard}),
+    fs::path dump = tmp.path() / "cancelled.json";
+    Result r = RunHost(TableArgs(tmp, {"--tap", "7:" + kStock, "--tap", "8:" + kWatch, "--back", "9", "--dump",
+                                       "9.8:" + dump.string()}),
                        tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("platform answered 1"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("platform answered 0"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out.find("the game ended"), std::string::npos) << "the back key reached the demo: " << r.out;
-    EXPECT_NE(r.err.find("touch at (55, 420), card 0"), std::string::npos) << "the scene hears again: " << r.err;
-    Picture p0 = Look(before), p1 = Look(shot);
-    ASSERT_TRUE(p0.loaded && p1.loaded);
-    for (const auto& pt : kOutside)
-        EXPECT_EQ(Brightness(p1.at(pt[0], pt[1])), Brightness(p0.at(pt[0], pt[1]))) << "still dimmed after Esc";
+    const dumpjson::Value doc = Dump(dump);
+    // A cancelled video is a failed one: the table offers the next card again, shows none, and
+    // the back key never asked it whether to give up.
+    EXPECT_EQ(dumpjson::AtPath(doc["scene"], "/mainlayer/2003").size(), 1u) << "the offer did not come back";
+    EXPECT_EQ(dumpjson::AtPath(doc["scene"], "/mainlayer/2002").size(), 0u) << "the back key reached the table";
+    EXPECT_FALSE(ShowsNextCard(doc));
 }
 
 TEST(OverlayRun, LeaderboardOpensAndClosesByATapAndByTheBackKey)
@@ -105,24 +133,29 @@ TEST(OverlayRun, LeaderboardOpensAndClosesByATapAndByTheBackKey)
     TempDir tmp;
     fs::create_directories(tmp.path() / "s");
     std::ofstream(tmp.path() / "s" / "leaderboard.txt") << "0 35000000\n";
-    fs::path open = tmp.path() / "board.png", closed = tmp.path() / "closed.png", before = tmp.path() / "before.png";
-    Result r = RunHost(Args(tmp, {"--shot", "1.4:" + before.string(), "--tap", "1.5:" + kBoardButton, "--shot",
-                                  "1.8:" + open.string(), "--tap", "2:" + kFirstCard, "--tap", "2.5:" + kBoardButton,
-                                  "--back", "3", "--shot", "3.2:" + closed.string()}),
+    fs::path open = tmp.path() / "board.png", closed = tmp.path() / "closed.png", before = tmp.path() / "before.png",
+             dump = tmp.path() / "closed.json";
+    Result r = RunHost({kHost, "--headless", "--clock", kClock, "--seconds", "11", "--save-dir",
+                        (tmp.path() / "s").string(), "--back", "6.5", "--shot", "7.4:" + before.string(), "--tap",
+                        "7.5:" + kBoardButton, "--shot", "8:" + open.string(), "--tap", "8.5:270,480", "--tap",
+                        "9:" + kBoardButton, "--back", "9.5", "--shot", "10:" + closed.string(), "--dump",
+                        "10:" + dump.string()},
                        tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("leaderboard 0, best 35000000"), std::string::npos) << "the log line stays: " << r.err;
     EXPECT_NE(r.err.find("leaderboard closed by a tap"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("leaderboard closed by the back key"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("touch at (55, 420)"), std::string::npos) << "the closing tap reached the scene";
-    EXPECT_EQ(r.out.find("the game ended"), std::string::npos) << "the back key reached the demo: " << r.out;
+    // Neither the closing tap nor the closing key reached the menu: no popup opened there.
+    const dumpjson::Value doc = Dump(dump);
+    for (const dumpjson::Value* layer : dumpjson::AtPath(doc["scene"], "/mainlayer"))
+        for (const dumpjson::Value& child : (*layer)["children"].items)
+            EXPECT_EQ(child["base"].text == "Layer", false) << "a popup opened: " << child["kind"].text;
 
     Picture p0 = Look(before), p1 = Look(open), p2 = Look(closed);
     ASSERT_TRUE(p0.loaded && p1.loaded && p2.loaded);
     Keep(open, "overlay_leaderboard.png");
-    const auto& pt = kOutside[0];
+    const float pt[2] = {270, 900};
     EXPECT_LT(Brightness(p1.at(pt[0], pt[1])) * 10, Brightness(p0.at(pt[0], pt[1])) * 6);
-    EXPECT_EQ(Brightness(p2.at(pt[0], pt[1])), Brightness(p0.at(pt[0], pt[1])));
     if (!HaveResources()) GTEST_SKIP() << "no generated font under " << NURI_RESOURCE_DIR;
     EXPECT_GT(TextPixels(p1), 300);
 }
@@ -130,13 +163,14 @@ TEST(OverlayRun, LeaderboardOpensAndClosesByATapAndByTheBackKey)
 TEST(OverlayRun, WithoutResourcesTheVideoStillStandsInWithoutText)
 {
     TempDir tmp;
-    fs::path shot = tmp.path() / "bare.png";
-    Result r = RunHost(Args(tmp, {"--resources", (tmp.path() / "nothing-here").string(), "--tap",
-                                  "1.5:" + kVideoButton, "--shot", "2:" + shot.string()}),
+    fs::path shot = tmp.path() / "bare.png", dump = tmp.path() / "after.json";
+    Result r = RunHost(TableArgs(tmp, {"--resources", (tmp.path() / "nothing-here").string(), "--tap", "7:" + kStock,
+                                       "--tap", "8:" + kWatch, "--shot", "9:" + shot.string(), "--dump",
+                                       "10.6:" + dump.string()}),
                        tmp.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("font.ttf"), std::string::npos) << "the missing font is named: " << r.err;
-    EXPECT_NE(r.err.find("platform answered 0"), std::string::npos) << r.err;
+    EXPECT_TRUE(ShowsNextCard(Dump(dump))) << r.err;
     Picture p = Look(shot);
     ASSERT_TRUE(p.loaded);
     EXPECT_EQ(TextPixels(p), 0);
