@@ -134,6 +134,7 @@ bool AppManager::Load() {
     unsigned char* data = nullptr;
     size_t size = 0;
     HbUtil::RemoveLeftovers(kSaveFileName);
+    HbUtil::RemoveLeftovers((std::string(kSaveFileName) + kBadCopySuffix).c_str());
     HbUtil::LoadFile(kSaveFileName, &data, &size, kLongestReadFile);
     std::memset(static_cast<void*>(this), 0, kRecordSize);
 

@@ -235,6 +235,18 @@ TEST_F(SaveCrash, SaveFileThatCannotBeOpenedAtLaunchIsNeverOverwritten) {
     EXPECT_TRUE(readFile(savePath() + ".bad") == good) << "the player's record is gone";
 }
 
+// What saves and copies cut short by a kill leave is cleared at the next launch, and only that.
+TEST_F(SaveCrash, LaunchClearsWhatCutSavesLeftAndNothingElse) {
+    const char* const cleared[] = {"uNuriPaeApp.100.Ab12Cd", "uNuriPaeApp.100.bad.x9Y8z7"};
+    const char* const kept[] = {"uNuriPaeApp.100.notes", "uNuriPaeApp.100.a-b_cd",
+                                "leaderboard.txt.Ab12Cd", "uNuriPaeApp.100.bad"};
+    for (const char* name : cleared) writeFile(dir.file(name), "half a record");
+    for (const char* name : kept) writeFile(dir.file(name), "the player's");
+    ASSERT_TRUE(app->Load());
+    for (const char* name : cleared) EXPECT_FALSE(fileExists(dir.file(name))) << name;
+    for (const char* name : kept) EXPECT_EQ(readFile(dir.file(name)), "the player's") << name;
+}
+
 // Runs `body` in a child process; its exit code (4 for an exception), or -1 when it was still
 // running after `seconds` (it is killed then) or ended by a signal.
 int runInChild(const std::function<int()>& body, int seconds) {
