@@ -632,6 +632,9 @@ void CSceneMenu::onTouchEndedList()
 void CSceneMenu::onKeyReleased(eng::KeyCode key, eng::Event* event)
 {
     if (key != eng::KeyCode::Back || state != kStateNormal) return;
+    // A card or button held meanwhile is let go: lifted after the question has been answered,
+    // it would otherwise still carry out its action.
+    releasePress();
     app->PlayDefaultButton();
     openPopUp(kPopQuit);
     if (event != nullptr) event->stopPropagation();

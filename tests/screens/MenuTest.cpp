@@ -448,6 +448,30 @@ TEST_F(MenuTest, AFingerLeftDownDoesNotUndoTheChannelPicked)
     }
 }
 
+// The back key while a card is held: the question is answered, then the finger comes up.
+TEST_F(MenuTest, ACardHeldWhileTheLeaveQuestionIsAnsweredIsNotEntered)
+{
+    quietPlayer(1000000);
+    CSceneMenu* m = visitReady();
+    ASSERT_NE(m, nullptr);
+    const eng::Vec2 at = showCard(2);
+    events()->touchBegan(901, at);
+    frames(1);
+    ASSERT_EQ(m->selectedChannel, 2);
+    back();
+    ASSERT_EQ(m->state, CSceneMenu::kStateQuitPopup);
+    EXPECT_FLOAT_EQ(card(2)->getScale(), 1.0f);
+    seconds(0.25);
+    tap(kPopSecond.x, kPopSecond.y);  // stay
+    seconds(0.35);
+    ASSERT_EQ(m->state, CHbLayer::kStateNormal);
+    events()->touchEnded(901, at);
+    frames(1);
+    EXPECT_EQ(m->state, CHbLayer::kStateNormal);
+    seconds(0.4);
+    EXPECT_EQ(dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()), nullptr);
+}
+
 // A tap on the bottom bar lands on the list's area; the card beneath the bar must not start.
 TEST_F(MenuTest, TheListTakesTouchesOnlyWhereItIsSeen)
 {
