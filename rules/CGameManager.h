@@ -261,6 +261,9 @@ private:
     // The bright event that the player's brights make now, if any.
     void note_kwang_event(const CGamePlayer& player);
     void handResultToApp();
+    // A draw settles nothing, but the money its events moved has already changed hands on the
+    // table: the record takes it too, or leaving the next game would undo it.
+    void handDrawMoneyToApp();
     static int getCaptureSound(bool good);
 
     CGamePlayer players[2];

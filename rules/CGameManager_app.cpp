@@ -29,4 +29,13 @@ void CGameManager::handResultToApp() {
     app->Save();
 }
 
+void CGameManager::handDrawMoneyToApp() {
+    if (!use_app) return;
+    AppManager* app = AppManager::GetInstance();
+    if (app->money == money[0] && app->com_money == money[1]) return;
+    app->money = money[0];
+    app->com_money = money[1];
+    app->Save();
+}
+
 int CGameManager::getCaptureSound(bool good) { return AppManager::getRandomSndID(good); }

@@ -62,6 +62,7 @@ void CGameManager::setWin(int kind) {
 bool CGameManager::game_play_turn_end() {
     if (players[0].own_count <= 0 && players[1].own_count <= 0) {
         nagari = 1;
+        handDrawMoneyToApp();
         return true;
     }
     setFirst();

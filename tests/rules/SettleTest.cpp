@@ -117,6 +117,42 @@ TEST_F(SettleTest, SettlementHandsTheResultToTheRecord) {
     std::filesystem::remove_all(dir);
 }
 
+// The events of a game that ends drawn have paid on the table; the record and the save file
+// hold what the table holds, so giving up or closing the game afterwards keeps it.
+TEST_F(SettleTest, ADrawKeepsItsEventMoneyInTheRecord) {
+    const std::string dir = testing::TempDir() + "nuri_rules_draw";
+    std::filesystem::create_directories(dir);
+    AppManager::setSaveDirectory(dir);
+    AppManager* app = AppManager::GetInstance();
+    struct Case {
+        int payee;
+        uint64_t user, computer;
+    };
+    const Case cases[] = {{0, 1003000, 297000}, {1, 997000, 303000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payee);
+        app->setNewPlayerRecord();
+        app->setGamePlay(0);
+        app->com_money = 300000;
+        ASSERT_TRUE(app->Save());
+        gm->use_app = true;
+        gm->loadGamePlay();
+        rig({}, {}, {}, {});
+        gm->setResultEvent(3000, c.payee);
+        EXPECT_TRUE(gm->game_play_turn_end());
+        gm->use_app = false;
+        EXPECT_EQ(gm->money[0], c.user);
+        EXPECT_EQ(app->money, c.user);
+        EXPECT_EQ(app->com_money, c.computer);
+        EXPECT_EQ(app->play_count, 0) << "a draw is no settled game";
+        std::unique_ptr<AppManager> saved = AppManager::ReadSaveFile();
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->money, c.user);
+    }
+    AppManager::setSaveDirectory("");
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(SettleTest, DrawCarry) {
     rig({}, {}, {}, {});
     gm->first_player = 1;
