@@ -400,3 +400,107 @@ TEST_F(SceneSpeed, TheDealsWaitsFollowTheGameSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+class SceneWaits : public SceneFixture {
+protected:
+    // The user's turn on the plain deal, with the advert-removal button shown.
+    void userTurn() {
+        app->no_ads_until = 0;
+        const RiggedDeal deal = PlainDeal();
+        start(&deal);
+        ASSERT_TRUE(untilUserTurn());
+    }
+    template <class T> T* openByTap(float x, float y, int expectState) {
+        tap(x, y);
+        EXPECT_EQ(state(), expectState);
+        return untilPopup<T>();
+    }
+};
+
+TEST_F(SceneWaits, TheBackKeyInAPopupsStateIsThePopupsOwn) {
+    userTurn();
+    // Rows: the area tapped on the user's turn, the state it opens, and where the back key in
+    // that state leaves the table (each of these popups closes on it and gives the turn back).
+    const struct {
+        float x, y;
+        int state;
+    } rows[] = {
+        {495, 335, CSceneGame::kStateDetail},
+        {495, 798, CSceneGame::kStateDetail},
+        {269, 442, CSceneGame::kStateAdOffOffer},
+        {268, 546 + 2 * 22, CSceneGame::kStateNextCardOffer},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        tap(row.x, row.y);
+        EXPECT_EQ(state(), row.state);
+        ASSERT_TRUE(runUntil([&] {
+            for (eng::Node* child : table()->getChildren())
+                if (auto* l = dynamic_cast<CHbLayer*>(child); l && l->state == CHbLayer::kStateNormal) return true;
+            return false;
+        }, 5));
+        back();
+        EXPECT_NE(state(), CSceneGame::kStateQuit) << "the table took the key as well";
+        ASSERT_TRUE(untilUserTurn(5));
+    }
+}
+
+TEST_F(SceneWaits, TheNextCardVideosAnswers) {
+    userTurn();
+    // Rows: the video's result code and what the table does with it.
+    int videos = 0;
+    for (int code : {10, 100, 1, 0}) {
+        SCOPED_TRACE(code);
+        tap(268, 546 + 2 * 22);
+        auto* offer = untilPopup<CLayerPopMenu>();
+        ASSERT_NE(offer, nullptr);
+        tapButton(offer, 1);
+        ASSERT_TRUE(runUntil([&] { return state() == CSceneGame::kStateNextCardVideo; }, 2));
+        EXPECT_EQ(bridge.count("ShowVideoAD"), ++videos);
+        back();  // the key waits with the table: nothing opens
+        EXPECT_EQ(state(), CSceneGame::kStateNextCardVideo);
+        table()->onSendIntValue(code);
+        if (code == 0) {
+            EXPECT_EQ(state(), CHbLayer::kStateNormal);
+            EXPECT_TRUE(table()->node_card->isUseNextCard());
+        } else {
+            // A failed video is offered again.
+            EXPECT_EQ(state(), CSceneGame::kStateNextCardOffer);
+            auto* again = untilPopup<CLayerPopMenu>();
+            ASSERT_NE(again, nullptr);
+            tapButton(again, 0);
+            ASSERT_TRUE(untilUserTurn(5));
+            EXPECT_FALSE(table()->node_card->isUseNextCard());
+        }
+    }
+}
+
+TEST_F(SceneWaits, TheResultAndTheDecisionPopupsKeepTheBackKey) {
+    RiggedDeal deal = PlainDeal();
+    deal.stockTail = {8, 28, 40, 4, 12, 29};
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+    tapCard(deal.tagOf(0));
+    auto* go = untilPopup<CLayerPopGame>();
+    ASSERT_NE(go, nullptr);
+    back();
+    run(1.0);
+    EXPECT_EQ(state(), CSceneGame::kStateGamePopup);
+    EXPECT_EQ(popup<CLayerPopGame>(), go) << "a decision has no way out by the back key";
+    tapButton(go, 0);
+    auto* result = untilPopup<CLayerResult>();
+    ASSERT_NE(result, nullptr);
+    back();
+    run(1.0);
+    EXPECT_EQ(state(), CSceneGame::kStateResult);
+    EXPECT_EQ(popup<CLayerResult>(), result);
+    // The money the result popup reports changed is only redrawn: the popup stays.
+    table()->onSendIntValue(CLayerResult::kMoneyChanged);
+    EXPECT_EQ(state(), CSceneGame::kStateResult);
+    EXPECT_EQ(popup<CLayerResult>(), result);
+}
+
+}  // namespace
