@@ -322,6 +322,10 @@ void Monkey::makeEvent() {
     }
     }
     event_ = what;
+    char line[224];
+    std::snprintf(line, sizeof line, "event %d at %.2f s: %s", summary_.events, static_cast<double>(frame_) / 60, what);
+    if (recent_.size() >= kRecentEvents) recent_.erase(recent_.begin());
+    recent_.emplace_back(line);
     std::snprintf(g_lastEvent, sizeof g_lastEvent, "event %d of %d (%s) at frame %llu; replay: %s", summary_.events,
                   events_, what, static_cast<unsigned long long>(frame_), replay_.c_str());
 
@@ -413,7 +417,9 @@ void Monkey::fail(double now, const char* what, ...) {
                       now, text);
     failure_ = line;
     failed_ = true;
-    std::fprintf(out_, "monkey: FAILED %s\nmonkey: replay: %s\n", line, replay_.c_str());
+    std::fprintf(out_, "monkey: FAILED %s\n", line);
+    for (const std::string& e : recent_) std::fprintf(out_, "monkey:   after %s\n", e.c_str());
+    std::fprintf(out_, "monkey: replay: %s\n", replay_.c_str());
     std::fflush(out_);
 }
 

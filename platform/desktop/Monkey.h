@@ -106,6 +106,9 @@ private:
     // The frame the next event starts at.
     uint64_t nextEventFrame_ = 1;
     std::string event_;
+    // The last few events, oldest first, printed with a failure to show how it came about.
+    static constexpr size_t kRecentEvents = 12;
+    std::vector<std::string> recent_;
     int nextTouchId_ = 5000;
     bool inBackground_ = false;
 
