@@ -180,7 +180,16 @@ void AutoPlayer::actOffTable(CHbLayer* main) {
         if (p.y < static_cast<float>(list.bottom) + 30 || p.y > static_cast<float>(list.top) - 30) continue;
         at[count++] = p;
     }
-    if (count == 0) return;  // nothing affordable in sight: the list stays as it is
+    if (count == 0) {
+        // Too little money for any channel: the free charge is what a user has left.
+        bool anyEnterable = false;
+        for (int c = 0; c < CSceneMenu::kChannelCount; ++c) anyEnterable |= menu->isEnterableChannel(c) == 0;
+        if (!anyEnterable) {
+            const S_SELECT_ITEM& charge = menu->buttons.item[CSceneMenu::kItemFreeCharge];
+            tap(0.5f * static_cast<float>(charge.left + charge.right), 0.5f * static_cast<float>(charge.bottom + charge.top));
+        }
+        return;  // otherwise nothing affordable in sight: the list stays as it is
+    }
     const eng::Vec2 p = at[pick(count)];
     tap(p.x, p.y);
 }
