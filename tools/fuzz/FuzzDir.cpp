@@ -48,6 +48,10 @@ void WriteFile(const std::string& name, const unsigned char* data, size_t size) 
     if (!out) std::abort();
 }
 
+void MakeDirectory(const std::string& name) {
+    if (!std::filesystem::create_directory(Path() + "/" + name)) std::abort();
+}
+
 std::string ReadFile(const std::string& name, bool* exists) {
     std::ifstream in(Path() + "/" + name, std::ios::binary);
     if (exists != nullptr) *exists = static_cast<bool>(in);

@@ -10,6 +10,7 @@ const std::string& Path();
 // Removes every entry, so each input starts from an empty directory.
 void Clear();
 void WriteFile(const std::string& name, const unsigned char* data, size_t size);
+void MakeDirectory(const std::string& name);
 std::string ReadFile(const std::string& name, bool* exists = nullptr);
 // Names in the directory, sorted.
 std::string ListNames();

@@ -1,7 +1,9 @@
 // Any bytes as the save file, of any length: the load never crashes or reads past what the
 // file holds, always leaves a record that passes its own check (a rejected file gives the new
 // player's defaults, never money made of its bytes), keeps whatever it could not use as the
-// ".bad" copy byte for byte, and what it leaves saves and loads back unchanged.
+// ".bad" copy byte for byte, and what it leaves saves and loads back unchanged. The same bytes
+// load the same beside an older copy and the leftovers of killed saves, or with a directory
+// where the copy would go.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -115,5 +117,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(RecordBytes(app) == record, "the record changed over a save and a load");
     Require(!app->welcome_pending, "a saved record loaded back as a new player");
     Require(fuzzdir::ReadFile(badName) == copy, "a good file replaced the .bad copy");
+
+    // The same file in a directory that has seen trouble before: an older copy, and what kills
+    // left of a save and of a copy. The record is the same; only what was cut short goes.
+    const std::string older = "an older copy";
+    fuzzdir::Clear();
+    fuzzdir::WriteFile(saveName, data, size);
+    fuzzdir::WriteFile(badName, reinterpret_cast<const unsigned char*>(older.data()), older.size());
+    fuzzdir::WriteFile(saveName + ".Ab12Cd", data, size / 2);
+    fuzzdir::WriteFile(badName + ".Zz99Yy", data, size / 3);
+    Poison(app);
+    Require(app->Load(), "Load returned false");
+    Require(RecordBytes(app) == record && app->welcome_pending == newPlayer,
+            "what else lay in the directory changed the record");
+    Require(fuzzdir::ReadFile(badName) == (copyExpected ? file : older),
+            "the .bad copy is not the file, or an older copy was lost for a good file");
+    Require(fuzzdir::ListNames() == saveName + " " + badName + " ",
+            "what kills left was not cleared");
+
+    // A directory where the copy would go: no copy, but the same record, and the directory
+    // and what is in it stay.
+    fuzzdir::Clear();
+    fuzzdir::WriteFile(saveName, data, size);
+    fuzzdir::MakeDirectory(badName);
+    fuzzdir::WriteFile(badName + "/keep", data, size);
+    Poison(app);
+    Require(app->Load(), "Load returned false");
+    Require(RecordBytes(app) == record && app->welcome_pending == newPlayer,
+            "a directory in the copy's place changed the record");
+    Require(fuzzdir::ReadFile(badName + "/keep") == file,
+            "the directory in the copy's place was touched");
+    Require(fuzzdir::ListNames() == saveName + " " + badName + " ",
+            "a failed copy left a file behind");
     return 0;
 }
