@@ -287,7 +287,8 @@ constexpr bool kAddressSanitizer = false;
 // a writer that never comes, and the first save puts a file there.
 TEST_F(SaveCrash, PipeUnderTheSaveFileNameDoesNotHoldTheLaunch) {
     ASSERT_EQ(mkfifo(savePath().c_str(), 0600), 0);
-    const int code = runInChild([this] { return app->Load() && app->money == 1000000u ? 0 : 1; }, 5);
+    const int code =
+        runInChild([this] { return app->Load() && app->money == 1000000u ? 0 : 1; }, 5);
     ASSERT_EQ(code, 0) << "the launch hung on the pipe or did not start a new player";
     struct stat st {};
     ASSERT_EQ(stat(savePath().c_str(), &st), 0);
@@ -306,7 +307,7 @@ TEST_F(SaveCrash, FarTooLongFileKeepsItsRecordWithinAPhonesMemory) {
     ASSERT_EQ(truncate(savePath().c_str(), kHuge), 0);  // sparse: costs no disk
 
     if (kAddressSanitizer)
-        std::cout << "[          ] without the memory limit: the address sanitizer needs the room\n";
+        std::cout << "[          ] no memory limit: the address sanitizer needs the room\n";
     apptest::resetApp();
     const int code = runInChild(
         [this] {
