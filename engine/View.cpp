@@ -69,6 +69,8 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
     }
     w = std::max(w, 270);
     h = std::max(h, 480);
+    // Scaled pictures are filtered, not blocky, at any window size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     std::unique_ptr<View> v(new View());
     v->mode_ = ViewMode::Window;
     v->name_ = name;
@@ -104,23 +106,42 @@ std::unique_ptr<View> View::createHeadless(int width, int height) {
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(v->renderer_, SDL_BLENDMODE_BLEND);
-    v->width_ = v->windowWidth_ = v->target_->w;
-    v->height_ = v->windowHeight_ = v->target_->h;
+    v->width_ = v->outputWidth_ = v->windowWidth_ = v->target_->w;
+    v->height_ = v->outputHeight_ = v->windowHeight_ = v->target_->h;
     return v;
 }
 
 void View::updateSize() {
     if (!window_) return;
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0) {
-        width_ = windowWidth_;
-        height_ = windowHeight_;
+    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+        outputWidth_ = windowWidth_;
+        outputHeight_ = windowHeight_;
     }
+    outputWidth_ = std::max(1, outputWidth_);
+    outputHeight_ = std::max(1, outputHeight_);
+    // The largest 540:960 rectangle that fits, centred.
+    const int64_t dw = int64_t(Director::kDesignWidth), dh = int64_t(Director::kDesignHeight);
+    if (int64_t(outputWidth_) * dh > int64_t(outputHeight_) * dw) {
+        height_ = outputHeight_;
+        width_ = std::max(1, int(int64_t(outputHeight_) * dw / dh));
+    } else {
+        width_ = outputWidth_;
+        height_ = std::max(1, int(int64_t(outputWidth_) * dh / dw));
+    }
+    left_ = (outputWidth_ - width_) / 2;
+    top_ = (outputHeight_ - height_) / 2;
+    // Drawing, clipping and reading back are all relative to the picture from here on.
+    const SDL_Rect picture{left_, top_, width_, height_};
+    SDL_RenderSetViewport(renderer_, &picture);
 }
 
 Vec2 View::toDesign(float px, float py) const {
-    const float w = float(std::max(1, windowWidth_)), h = float(std::max(1, windowHeight_));
-    return Vec2(px / w * Director::kDesignWidth, (1.0f - py / h) * Director::kDesignHeight);
+    // Window units to output pixels (they differ on high-density screens), then into the picture.
+    const float ox = px * float(outputWidth_) / float(std::max(1, windowWidth_)) - float(left_);
+    const float oy = py * float(outputHeight_) / float(std::max(1, windowHeight_)) - float(top_);
+    return Vec2(ox / float(std::max(1, width_)) * Director::kDesignWidth,
+                (1.0f - oy / float(std::max(1, height_))) * Director::kDesignHeight);
 }
 
 Vec2 View::toPixels(Vec2 design) const {
@@ -162,7 +183,7 @@ bool View::pollEvents() {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 const int id = kFingerIdBase + int(e.tfinger.fingerId & 0xffff);
-                const Vec2 p(e.tfinger.x * Director::kDesignWidth, (1.0f - e.tfinger.y) * Director::kDesignHeight);
+                const Vec2 p = toDesign(e.tfinger.x * float(windowWidth_), e.tfinger.y * float(windowHeight_));
                 if (e.type == SDL_FINGERDOWN) events->touchBegan(id, p);
                 else if (e.type == SDL_FINGERMOTION) events->touchMoved(id, p);
                 else events->touchEnded(id, p);
@@ -216,6 +237,7 @@ void View::purgeTextures() {
 
 void View::beginFrame() {
     if (!renderer_) return;
+    // Clearing ignores the viewport: this also paints the bars black.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }

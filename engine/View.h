@@ -12,8 +12,10 @@ struct SDL_Texture;
 
 // Where frames go. A window view is a resizable portrait SDL window with a hardware
 // renderer; a headless view has no window and no video subsystem: it draws with SDL's
-// software renderer into a 540 x 960 surface, and only when asked. Either way the design
-// space 540 x 960 is stretched onto the whole output (exact fit), origin at the bottom left.
+// software renderer into a 540 x 960 surface, and only when asked. The design space
+// 540 x 960 (origin at the bottom left) fills the headless surface exactly; in a window of any
+// other shape it is kept whole at its own proportions, as large as fits and centred, with
+// black bars beside or above and below it.
 namespace eng {
 
 class Texture2D;
@@ -30,12 +32,15 @@ public:
 
     ViewMode getMode() const { return mode_; }
     const std::string& getName() const { return name_; }
-    // Output size in pixels.
+    // Size in output pixels of the picture (the window's drawable area less the bars).
     int getFrameWidth() const { return width_; }
     int getFrameHeight() const { return height_; }
-    // Window pixels -> design coordinates.
+    // Where the picture starts in the drawable area, in output pixels from its top left.
+    int getFrameLeft() const { return left_; }
+    int getFrameTop() const { return top_; }
+    // Window pixels -> design coordinates (outside the picture: beyond 0..540 x 0..960).
     Vec2 toDesign(float px, float py) const;
-    // Design coordinates -> output pixels (y down).
+    // Design coordinates -> output pixels of the picture (y down).
     Vec2 toPixels(Vec2 design) const;
 
     // Window view: handles the window's events (mouse/finger -> touches, keys, minimise,
@@ -66,6 +71,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     int width_ = 0, height_ = 0;
+    int left_ = 0, top_ = 0;
+    int outputWidth_ = 0, outputHeight_ = 0;
     int windowWidth_ = 0, windowHeight_ = 0;
     bool mouseDown_ = false;
     struct Copy {
