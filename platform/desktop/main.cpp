@@ -32,6 +32,7 @@
 #include "platform/desktop/DeckFile.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopKeys.h"
+#include "platform/desktop/FrameSignature.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/Monkey.h"
@@ -283,6 +284,8 @@ int main(int argc, char** argv)
         int failedShots = 0;
         SteadyClock::time_point last = SteadyClock::now();
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        std::unique_ptr<WindowRedraw> redraw;
+        if (!options.headless) redraw = std::make_unique<WindowRedraw>();
 
         // The monkey may well leave the game through its menu: the player opens it again, and the
         // record on disk must carry everything over.
@@ -313,8 +316,9 @@ int main(int argc, char** argv)
             // After the bridge's frame, before the picture: a video that ends in this frame is
             // already gone from it.
             overlay->sync();
-            // Headless, nothing is drawn unless a picture is asked for, so frames cost little.
-            if (!options.headless && director->isAnimating()) {
+            // Headless, nothing is drawn unless a picture is asked for, so frames cost little; a
+            // window frame only when the picture changed.
+            if (!options.headless && director->isAnimating() && redraw->due(now)) {
                 director->drawScene();
                 out.present();
             }
