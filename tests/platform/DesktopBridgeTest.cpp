@@ -228,6 +228,48 @@ TEST_F(DesktopBridgeTest, OtherCallsAnswerWithoutQueueingAnything) {
     EXPECT_FALSE(bridge.IsVideoShowing());
 }
 
+TEST_F(DesktopBridgeTest, EveryCallIsALineOfTheCallLogWithItsTimeAndArguments) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    double now = 0;
+    ASSERT_TRUE(bridge.OpenCallLog((dir / "calls.txt").string(), [&now] { return now; }));
+    now = 0.2;
+    HPlatformAddon::GoogleLogin();
+    now = 1.25;
+    HPlatformAddon::LoadADFront(3);
+    HPlatformAddon::SendLeaderBoard(0, 9220000000000000000ULL);
+    HPlatformAddon::ShowToast("안녕");
+    HPlatformAddon::GetCrossCursor(2);
+    // A method the Java part does not have is still a call the game made.
+    HPlatformAddon::CallVoidReturnJavaFunc(HPlatformAddon::kJavaClass, "NoSuchMethod", "()V");
+    std::ifstream in(dir / "calls.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "0.200 GoogleLogin\n"
+              "1.250 LoadADFront 3\n"
+              "1.250 SendLeaderBoard 0 9220000000000000000\n"
+              "1.250 ShowToast \"안녕\"\n"
+              "1.250 GetCrossCursor 2\n"
+              "1.250 NoSuchMethod\n");
+
+    EXPECT_FALSE(bridge.OpenCallLog((dir / "missing" / "calls.txt").string(), nullptr));
+}
+
+TEST_F(DesktopBridgeTest, AFullScreenAdvertAnswersTheChosenCodeOrNothingAtAll) {
+    DesktopBridge bridge(dir.string());
+    PlatformBridge::Install(&bridge);
+    HPlatformAddon::ShowADFront();
+    bridge.Pump(0.0);
+    bridge.SetFrontAdAnswer(true, 5);
+    HPlatformAddon::ShowADFront();
+    bridge.Pump(0.0);
+    bridge.SetFrontAdAnswer(false, 0);
+    HPlatformAddon::ShowADFront();
+    for (int i = 0; i < 600; ++i) bridge.Pump(1.0 / 60);
+    EXPECT_EQ(codes, (std::vector<int>{0, 5}));
+}
+
 }  // namespace
 
 namespace {

@@ -62,6 +62,35 @@ TEST(HostOptions, DefaultsWithoutArguments)
     EXPECT_TRUE(error.empty());
 }
 
+TEST(HostOptions, TheDesktopKeysTheBackgroundAndTheStandInsAnswersTakeTheirValues)
+{
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseArgs({"--key", "1:1", "--key=2:0", "--key", "3:9", "--key", "4:enter", "--background", "2:5",
+                           "--background=10:0.5", "--table", "12", "--front-ad", "none", "--bridge-log", "calls.txt"},
+                          o, error))
+        << error;
+    // The keys 1..9 stand for the hand's places 1..9 (0..8 counted from 0), the key 0 for the tenth.
+    ASSERT_EQ(o.keys.size(), 4u);
+    EXPECT_EQ(o.keys[0].key, 0);
+    EXPECT_EQ(o.keys[1].key, 9);
+    EXPECT_EQ(o.keys[2].key, 8);
+    EXPECT_EQ(o.keys[3].key, HostOptions::Key::kEnter);
+    EXPECT_DOUBLE_EQ(o.keys[3].time, 4.0);
+    ASSERT_EQ(o.backgrounds.size(), 2u);
+    EXPECT_DOUBLE_EQ(o.backgrounds[0].time, 2.0);
+    EXPECT_DOUBLE_EQ(o.backgrounds[0].seconds, 5.0);
+    EXPECT_DOUBLE_EQ(o.backgrounds[1].seconds, 0.5);
+    EXPECT_EQ(o.tableChannel, 12);
+    EXPECT_FALSE(o.frontAdAnswers);
+    EXPECT_EQ(o.bridgeLog, "calls.txt");
+
+    ASSERT_TRUE(ParseArgs({"--front-ad", "7"}, o, error)) << error;
+    EXPECT_TRUE(o.frontAdAnswers);
+    EXPECT_EQ(o.frontAdCode, 7);
+    EXPECT_EQ(o.tableChannel, -1) << "without --table the run starts at the start scene";
+}
+
 struct BadCase {
     std::vector<const char*> args;
     const char* mentions;  // a part of the message that names the fault
@@ -97,6 +126,17 @@ TEST(HostOptions, RejectsMalformedInputWithAMessage)
         {{"--video-result", "99999999999"}, "--video-result"},
         {{"--save-dir="}, "--save-dir"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--key", "1"}, "T:KEY"},
+        {{"--key", "1:11"}, "digit"},
+        {{"--key", "1:a"}, "digit"},
+        {{"--key", "1:"}, "digit"},
+        {{"--background", "2"}, "T:S"},
+        {{"--background", "2:0"}, "T:S"},
+        {{"--background", "-1:3"}, "T:S"},
+        {{"--table", "13"}, "0..12"},
+        {{"--table", "-1"}, "0..12"},
+        {{"--front-ad", "never"}, "none"},
+        {{"--bridge-log="}, "--bridge-log"},
     };
     for (const BadCase& c : cases) {
         std::vector<const char*> argv{"nuripae"};

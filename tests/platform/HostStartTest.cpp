@@ -234,6 +234,40 @@ TEST(HostStart, TheAdvertBetweenGamesIsCountedAndALostAnswerEndsItAfterTenSecond
     }
 }
 
+// On the user's first turn of this clock's deal (input opens at about 6 s), keys at 7 s. A played
+// card is heard at once; a key that nothing takes is silent.
+TEST(HostStart, TheNumberKeysPlayTheHandAndEnterAnswersTheQuestionOnlyWhenATapWould)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> input;  // host arguments
+        bool cardPlayed;                 // a card sound within 0.3 s of 7.2 s
+        bool questionOpen;               // the leave question (tag 2002) stands at 7.8 s
+    };
+    // Rows: a key on the open turn, on the leave question, or where it has nothing to press.
+    const std::vector<Case> cases = {
+        {"1 plays the first place", {"--key", "7.2:1"}, true, false},
+        {"0 plays the tenth place", {"--key", "7.2:0"}, true, false},
+        {"enter without a question", {"--key", "7.2:enter"}, false, false},
+        {"1 under the leave question", {"--back", "6.5", "--key", "7.2:1"}, false, true},
+        {"enter answers the question", {"--back", "6.5", "--key", "7.2:enter"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        std::vector<std::string> argv = Headless(tmp.path(), "8");
+        argv.insert(argv.end(), {"--table", "0", "--dump", "7.8:" + (tmp.path() / "after.json").string()});
+        argv.insert(argv.end(), c.input.begin(), c.input.end());
+        Result r = RunHost(argv, tmp.path());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<Line> sounds = ReadLog(tmp.path() / "sounds.txt");
+        const double card = FirstAt(sounds, "sounds/eff_card_move.mp3", 7.2);
+        EXPECT_EQ(card > 0 && card < 7.5, c.cardPlayed) << "first card sound after the key at " << card;
+        const Value after = Dump(tmp.path() / "after.json");
+        EXPECT_EQ(dumpjson::AtPath(after["scene"], "/mainlayer/2002").size(), c.questionOpen ? 1u : 0u);
+    }
+}
+
 // Sent to the background while the deal is in flight for five seconds, the table stands still
 // and then goes on from there: five seconds later it is what it would have been without.
 TEST(HostStart, TheBackgroundHoldsTheDealWhereItStoodAndItGoesOnFromThere)
