@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Director.h"
@@ -50,8 +51,31 @@ void Label::refresh() {
     fontOk_ = cache->font(font_, points) != nullptr;
     const int align = h_ == TextHAlignment::Center ? 1 : h_ == TextHAlignment::Right ? 2 : 0;
     texture_ = fontOk_ ? cache->render(font_, points, text_, int(box_.width), align) : nullptr;
+    sharp_ = nullptr;
+    sharpPoints_ = 0;
     const Size text = texture_ ? texture_->getContentSize() : Size();
     setContentSize(Size(box_.width > 0 ? box_.width : text.width, box_.height > 0 ? box_.height : text.height));
+}
+
+Texture2D* Label::textureFor(float pixelScale) {
+    if (pixelScale < 1.05f) return texture_.get();
+    const int points = int(std::lround(fontSize_ * pixelScale));
+    if (points != sharpPoints_) {
+        sharpPoints_ = points;
+        const int align = h_ == TextHAlignment::Center ? 1 : h_ == TextHAlignment::Right ? 2 : 0;
+        sharp_ = Director::getInstance()->getTextCache()->render(font_, points, text_,
+                                                                 int(std::lround(box_.width * pixelScale)), align);
+        // Glyphs do not all grow alike: a rendering whose lines broke elsewhere, or that is not
+        // the design size's shape, would come out stretched, so the design size's stays.
+        if (sharp_) {
+            const Size small = texture_->getContentSize(), big = sharp_->getContentSize();
+            const float slack = 2 * pixelScale + 0.05f * std::max(small.width, small.height) * pixelScale;
+            if (std::fabs(big.width - small.width * pixelScale) > slack ||
+                std::fabs(big.height - small.height * pixelScale) > slack)
+                sharp_ = nullptr;
+        }
+    }
+    return sharp_ ? sharp_.get() : texture_.get();
 }
 
 void Label::draw(RenderContext& ctx, const Affine& world, uint8_t opacity, Color3B color) {
@@ -66,7 +90,7 @@ void Label::draw(RenderContext& ctx, const Affine& world, uint8_t opacity, Color
                              {world.apply({x, y + th}), {0, 0}}};
     const Color4B c{uint8_t(unsigned(textColor_.r) * color.r / 255), uint8_t(unsigned(textColor_.g) * color.g / 255),
                     uint8_t(unsigned(textColor_.b) * color.b / 255), uint8_t(unsigned(textColor_.a) * opacity / 255)};
-    ctx.quad(texture_.get(), q, c);
+    ctx.quad(textureFor(ctx.pixelScale()), q, c);
 }
 
 }  // namespace eng

@@ -44,6 +44,8 @@ public:
 
 private:
     void refresh();
+    // What to draw at this many output pixels per design unit.
+    Texture2D* textureFor(float pixelScale);
     std::string text_, font_;
     float fontSize_ = 12;
     Size box_;
@@ -51,7 +53,12 @@ private:
     TextVAlignment v_ = TextVAlignment::Top;
     Color4B textColor_;
     bool fontOk_ = false;
+    // The text at the design size: its size lays the label out.
     std::shared_ptr<Texture2D> texture_;
+    // The same text rendered at the output's own pixel size, drawn in its place when the
+    // output is larger than the design screen, so that text stays sharp at any window size.
+    std::shared_ptr<Texture2D> sharp_;
+    int sharpPoints_ = 0;
 };
 
 }  // namespace eng

@@ -31,6 +31,8 @@ public:
     void popClip();
     void flush();
     SDL_Renderer* renderer() const { return renderer_; }
+    // Output pixels per design unit: above 1 in a window larger than the design screen.
+    float pixelScale() const { return sy_; }
     size_t drawCalls() const { return calls_; }
 
 private:
