@@ -18,6 +18,7 @@
 #include "game/CSceneGame.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/DesktopKeys.h"
 #include "rules/CGameManager.h"
 #include "table/CNodeCard.h"
 #include "screens/CHbLayer.h"
@@ -38,7 +39,7 @@ constexpr int kVideoCodes[] = {0, 1, 10, 100};
 constexpr int kStrayValues[] = {-1, 2, 3, 9, 11, 99, 101, 255, 1000, INT_MIN, INT_MAX};
 
 // Kinds of event and how often each comes, out of the sum of the weights.
-enum class Kind { Tap, Drag, Hold, SecondFinger, Cancel, Back, Background, Video, Stray, VideoAnswer, Ask, AppInfo };
+enum class Kind { Tap, Drag, Hold, SecondFinger, Cancel, Back, Background, Video, Stray, VideoAnswer, Ask, AppInfo, Key };
 struct KindWeight {
     Kind kind;
     int weight;
@@ -48,6 +49,7 @@ constexpr KindWeight kKinds[] = {
     {Kind::Tap, 34},        {Kind::Drag, 8},   {Kind::Hold, 4},  {Kind::SecondFinger, 6},
     {Kind::Cancel, 6},      {Kind::Back, 8},   {Kind::Background, 3}, {Kind::Video, 10},
     {Kind::Stray, 4},       {Kind::VideoAnswer, 5}, {Kind::Ask, 3}, {Kind::AppInfo, 1},
+    {Kind::Key, 4},
 };
 
 // Pauses after an event, in frames: mostly at once, now and then the time a person thinks.
@@ -131,7 +133,7 @@ void CollectTargets(eng::Node* node, std::vector<eng::Vec2>& out) {
 const char* OpName(int op) {
     static constexpr const char* kNames[] = {"down", "move", "up", "cancel", "back", "background",
                                              "foreground", "value", "video answers", "int asked",
-                                             "int64 asked", "string asked", "app info", "sign-in"};
+                                             "int64 asked", "string asked", "app info", "sign-in", "key"};
     return op >= 0 && op < static_cast<int>(std::size(kNames)) ? kNames[op] : "?";
 }
 
@@ -314,6 +316,13 @@ void Monkey::makeEvent() {
         std::snprintf(what, sizeof what, "the Java part asks (%s) key %d", OpName(static_cast<int>(op)), key);
         break;
     }
+    case Kind::Key: {
+        // A hand place's number key or Enter; without the desktop's keys, the back key.
+        const int key = pick(DesktopKeys::kHandPlaces + 1) - 1;
+        add(0, keys_ != nullptr ? Op::Key : Op::Back, 0, 0, 0, key);
+        std::snprintf(what, sizeof what, "desktop key %s", key < 0 ? "Enter" : std::to_string((key + 1) % 10).c_str());
+        break;
+    }
     case Kind::AppInfo: {
         const bool login = chance(2);
         add(0, login ? Op::Login : Op::AppInfo);
@@ -390,6 +399,9 @@ void Monkey::run(const Step& s) {
         break;
     }
     case Op::Login: NativeCallbacks::GoogleLoginSuccess(); break;
+    case Op::Key:
+        if (keys_ != nullptr) keys_->press(s.value);
+        break;
     }
 }
 

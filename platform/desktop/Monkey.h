@@ -8,6 +8,7 @@
 class CHbLayer;
 class CSceneGame;
 class DesktopBridge;
+class DesktopKeys;
 
 // A random user for the desktop host: N input events at random moments, anywhere on the
 // screen or on something drawn there, through the same paths as the mouse, the keyboard, the
@@ -56,6 +57,9 @@ public:
     // money came back from the disk. False when the run is to end.
     bool relaunchAfterExit(double now, const std::function<void()>& launch);
 
+    // The desktop's number keys and Enter join the events.
+    void useDesktopKeys(DesktopKeys* keys) { keys_ = keys; }
+
     // All events made and the game back at input (or a failure).
     bool done() const { return failed_ || finished_; }
     bool failed() const { return failed_; }
@@ -67,7 +71,7 @@ private:
     // One thing the hands, the window or the Java part do, at a frame of the current event.
     enum class Op {
         Down, Move, Up, Cancel, Back, Background, Foreground, IntValue, VideoResult,
-        AskInt, AskInt64, AskString, AppInfo, Login
+        AskInt, AskInt64, AskString, AppInfo, Login, Key
     };
     struct Step {
         uint64_t frame;
@@ -96,6 +100,7 @@ private:
     uint64_t seed_;
     uint64_t dice_;
     DesktopBridge* bridge_;
+    DesktopKeys* keys_ = nullptr;
     std::FILE* out_;
     std::string replay_;
     Summary summary_;

@@ -277,6 +277,7 @@ int main(int argc, char** argv)
         if (options.monkey > 0)
             monkey = std::make_unique<Monkey>(options.monkey, options.monkeySeed, &bridge, stdout,
                                               MonkeyReplay(argc, argv, options.clockSet, Clock::Now()));
+        if (monkey) monkey->useDesktopKeys(&keys);
         eng::View& out = *director->getView();
         uint64_t frames = 0;
         double now = 0;
