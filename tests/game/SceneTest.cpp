@@ -26,6 +26,8 @@ TEST_F(Scene, APlainCaptureTurnLeavesEveryCardWhereTheModelHasIt) {
     const int bright = deal.tagOf(0), junk = deal.tagOf(2), flip = deal.tagOf(39);
     tapCard(bright);
     EXPECT_EQ(state(), CSceneGame::kStateResolving);
+    run(0.6);
+    shot("scene_turn_flip");
     // The computer's turn runs by itself; the next input is the user's again.
     ASSERT_TRUE(untilUserTurn());
     EXPECT_TRUE(captured(0, bright));
@@ -501,6 +503,66 @@ TEST_F(SceneWaits, TheResultAndTheDecisionPopupsKeepTheBackKey) {
     table()->onSendIntValue(CLayerResult::kMoneyChanged);
     EXPECT_EQ(state(), CSceneGame::kStateResult);
     EXPECT_EQ(popup<CLayerResult>(), result);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneWholeGames : public SceneFixture {};
+
+TEST_F(SceneWholeGames, EveryCardStandsWhereTheModelHasItAtEachOfTheUsersTurns) {
+    // Shuffled games (the pinned clock deals them the same on every run), the user playing the
+    // cards in turn and answering every question with alternating buttons.
+    start();
+    uint64_t dice = 7;
+    int turns = 0, settled = 0;
+    for (int step = 0; step < 400 && settled < 6; ++step) {
+        CLayerPopGame* decision = nullptr;
+        CLayerResult* result = nullptr;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                decision = popup<CLayerPopGame>();
+                result = popup<CLayerResult>();
+                if (decision && decision->state == CHbLayer::kStateNormal) return true;
+                if (result && result->state == CHbLayer::kStateNormal) return true;
+                return state() == CHbLayer::kStateNormal && popupCount() == 0 &&
+                       !table()->node_card->isOwnViewCompact();
+            },
+            60))
+            << "stalled at step " << step << " in state " << state();
+        dice = dice * 6364136223846793005ULL + 1442695040888963407ULL;
+        if (result && result->state == CHbLayer::kStateNormal) {
+            ++settled;
+            EXPECT_EQ(savedMoney(), gm->money[0] == 0 ? AppManager::kConsolationMoney : gm->money[0]);
+            tapButton(result, 1);  // the next game (or leaving, after which a channel is chosen again)
+            if (dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()) == nullptr) {
+                app->setGamePlay(0);
+                director()->replaceScene(CSceneGame::createScene());
+                tick();
+            }
+            continue;
+        }
+        if (decision && decision->state == CHbLayer::kStateNormal) {
+            if (decision->buttons.count > 0) {
+                tapButton(decision, static_cast<int>((dice >> 33) % decision->buttons.count));
+            } else {  // a president shown: it closes by itself
+                const int kind = decision->kind;
+                ASSERT_TRUE(runUntil([&] { auto* p = popup<CLayerPopGame>(); return p == nullptr || p->kind != kind; }, 5));
+            }
+            continue;
+        }
+        run(0.6);
+        ASSERT_EQ(state(), CHbLayer::kStateNormal);
+        EXPECT_EQ(cardsOffTheModel(), std::vector<std::string>{}) << "at the user's turn " << turns;
+        ++turns;
+        const int count = gm->playerOwnCountCard(0);
+        ASSERT_GT(count, 0);
+        tapCard(gm->playerOwnGetTag(0, static_cast<int>((dice >> 33) % static_cast<uint64_t>(count))));
+        EXPECT_NE(state(), CHbLayer::kStateNormal) << "the tap played nothing";
+    }
+    EXPECT_GE(settled, 6) << turns << " turns";
+    EXPECT_GT(turns, 20);
 }
 
 }  // namespace
