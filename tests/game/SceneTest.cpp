@@ -361,7 +361,7 @@ TEST_F(SceneDraw, ADrawRestartsAtOnceAndTheNextStopPaysDouble) {
     EXPECT_EQ(gm->first_player, 0) << "the leader stays";
     EXPECT_EQ(gm->money[0], money[0]);
     EXPECT_EQ(gm->money[1], money[1]);
-    EXPECT_EQ(savedMoney(), saved) << "nothing is saved for a draw";
+    EXPECT_EQ(savedMoney(), saved) << "a draw without events moves no money";
     EXPECT_EQ(popupCount(), 0);
 
     // The next game, stopped at the first chance, pays with the draw's factor.
