@@ -566,3 +566,56 @@ TEST_F(SceneWholeGames, EveryCardStandsWhereTheModelHasItAtEachOfTheUsersTurns) 
 }
 
 }  // namespace
+
+namespace {
+
+class SceneResult : public SceneFixture {
+protected:
+    // A game the user wins by stopping at the first chance, up to its result popup.
+    CLayerResult* winFirstGame(bool advertDue) {
+        if (advertDue) app->no_ads_until = 0;
+        RiggedDeal deal = PlainDeal();
+        deal.stockTail = {8, 28, 40, 4, 12, 29};
+        start(&deal);
+        if (!untilUserTurn()) return nullptr;
+        for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+        tapCard(deal.tagOf(0));
+        auto* go = untilPopup<CLayerPopGame>();
+        if (go == nullptr) return nullptr;
+        tapButton(go, 0);
+        return untilPopup<CLayerResult>();
+    }
+};
+
+TEST_F(SceneResult, DoubledWinningsPlayOnAtOnceEvenWithAnAdvertDue) {
+    CLayerResult* result = winFirstGame(true);
+    ASSERT_NE(result, nullptr);
+    const uint64_t won = gm->paid_money, money = gm->money[0];
+    CSceneGame* scene = table();
+    tapButton(result, 2);  // double the winnings by a video
+    CLayerPopMenu* offer = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        for (eng::Node* child : result->getChildren())
+            if ((offer = dynamic_cast<CLayerPopMenu*>(child)) && offer->state == CHbLayer::kStateNormal) return true;
+        return false;
+    }, 5));
+    tapButton(offer, 1);
+    ASSERT_TRUE(runUntil([&] { return result->state == CLayerResult::kStateWaitingVideo; }, 2));
+    // The video's answer comes through the table, which hands it to the popup that waits.
+    table()->onSendIntValue(0);
+    ASSERT_TRUE(runUntil([&] { return state() == CSceneGame::kStateDealing; }, 5));
+    EXPECT_EQ(table(), scene) << "the next game starts on the same table, without the advert";
+    EXPECT_EQ(gm->money[0], money + won);
+    EXPECT_EQ(app->money, gm->money[0]);
+    EXPECT_EQ(savedMoney(), gm->money[0]);
+}
+
+TEST_F(SceneResult, PlayingOnWithAnAdvertDueGoesThroughTheAdvertScene) {
+    CLayerResult* result = winFirstGame(true);
+    ASSERT_NE(result, nullptr);
+    tapButton(result, 1);  // the next game
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()) == nullptr; }, 5));
+    EXPECT_EQ(app->ad_return_to_menu, 0) << "the advert leads back to a game";
+}
+
+}  // namespace
