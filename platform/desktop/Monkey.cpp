@@ -133,7 +133,8 @@ void CollectTargets(eng::Node* node, std::vector<eng::Vec2>& out) {
 const char* OpName(int op) {
     static constexpr const char* kNames[] = {"down", "move", "up", "cancel", "back", "background",
                                              "foreground", "value", "video answers", "int asked",
-                                             "int64 asked", "string asked", "app info", "sign-in", "key"};
+                                             "int64 asked", "string asked", "app info", "sign-in", "key",
+                                             "adverts answer", "finished"};
     return op >= 0 && op < static_cast<int>(std::size(kNames)) ? kNames[op] : "?";
 }
 
@@ -287,6 +288,12 @@ void Monkey::makeEvent() {
         add(0, Op::Background);
         // What the Java part may deliver while the game is away.
         if (chance(3)) add(static_cast<uint64_t>(pick(frames)), Op::IntValue, 0, 0, 0, kVideoCodes[pick(4)]);
+        if (chance(10)) {
+            // The system ends the application while it is away; the player opens it again.
+            add(static_cast<uint64_t>(frames), Op::Finish);
+            std::snprintf(what, sizeof what, "to the background, ended there after %d frames", frames);
+            break;
+        }
         add(static_cast<uint64_t>(frames), Op::Foreground);
         std::snprintf(what, sizeof what, "to the background for %d frames", frames);
         break;
@@ -305,6 +312,13 @@ void Monkey::makeEvent() {
     }
     case Kind::VideoAnswer: {
         const int code = kVideoCodes[pick(4)];
+        if (chance(3)) {
+            // A full-screen advert's answer, or none at all, as with no network.
+            const int answer = chance(4) ? -1 : kVideoCodes[pick(4)];
+            add(0, Op::AdvertResult, 0, 0, 0, answer);
+            std::snprintf(what, sizeof what, "full-screen adverts now answer %d", answer);
+            break;
+        }
         add(0, Op::VideoResult, 0, 0, 0, code);
         std::snprintf(what, sizeof what, "videos now answer %d", code);
         break;
@@ -389,6 +403,10 @@ void Monkey::run(const Step& s) {
         break;
     case Op::VideoResult:
         if (bridge_ != nullptr) bridge_->SetVideoResult(s.value);
+        break;
+    case Op::Finish: NativeCallbacks::AppFinish(); break;
+    case Op::AdvertResult:
+        if (bridge_ != nullptr) bridge_->SetFrontAdAnswer(s.value >= 0, s.value);
         break;
     case Op::AskInt: (void)NativeCallbacks::GetIntValue(s.value); break;
     case Op::AskInt64: (void)NativeCallbacks::GetInt64Value(s.value); break;

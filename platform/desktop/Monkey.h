@@ -71,7 +71,7 @@ private:
     // One thing the hands, the window or the Java part do, at a frame of the current event.
     enum class Op {
         Down, Move, Up, Cancel, Back, Background, Foreground, IntValue, VideoResult,
-        AskInt, AskInt64, AskString, AppInfo, Login, Key
+        AskInt, AskInt64, AskString, AppInfo, Login, Key, AdvertResult, Finish
     };
     struct Step {
         uint64_t frame;
