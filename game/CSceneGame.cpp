@@ -135,12 +135,19 @@ void CSceneGame::set_card_back_to_player(float delay, int player, int place) {
     node_card->actionMoveCardBackToPlayer(delay, player, dealt.tag, dealt.place);
 }
 
+void CSceneGame::set_card_player_get(float delay, const CGameManager::GetCard& got, int motion) {
+    if (motion == 2)
+        node_card->actionMoveCardToPlayerGetOwn(delay, got.player, got.tag, got.place);
+    else
+        node_card->actionMoveCardToPlayerGet(delay, got.player, got.tag, got.kind, got.place, motion == 1);
+    node_gui->update_score(got.player);
+}
+
 void CSceneGame::set_arrange_bonus_on_badak() {
     const CGameManager::BadakBonus bonus = game_manager->set_arrange_bonus_on_badak();
     if (bonus.slot >= 0) {
         const int leader = game_manager->turn;
-        node_card->actionMoveCardToPlayerGet(0.1f, leader, bonus.tag, KIND_PI, bonus.gain_place, false);
-        node_gui->update_score(leader);
+        set_card_player_get(0.1f, {bonus.tag, leader, -1, KIND_PI, bonus.gain_place}, 0);
         if (bonus.new_tag >= 0) node_card->actionMoveCardBackToBadakAtDeal(0.1f, bonus.new_tag, bonus.slot, 0);
         // The replacement may be a bonus card again: the next pass takes it.
         after(0.6f, [this] { set_arrange_bonus_on_badak(); }, true);

@@ -2,11 +2,11 @@
 #include <functional>
 #include <memory>
 
+#include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"
 #include "table/CLayerPopGame.h"
 
 class CGameCard;
-class CGameManager;
 class CNodeBar;
 class CNodeCard;
 class CNodeGUI;
@@ -80,6 +80,10 @@ public:
     void set_mark_mycard();
     void set_card_back_to_badak(float delay, int slot);
     void set_card_back_to_player(float delay, int player, int place);
+    // The motion of a card the rules have filed for a player (a capture, a junk card handed
+    // over, a bonus card played from the hand): motion 0 from the floor, 1 from the opponent's
+    // pile, 2 from the hand by the front; then the player's score is shown anew.
+    void set_card_player_get(float delay, const CGameManager::GetCard& got, int motion);
 
     // ---- a turn (CSceneGame_turn.cpp) ----
     void game_play_turn_check();

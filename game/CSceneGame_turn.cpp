@@ -135,12 +135,11 @@ void CSceneGame::play_card_bonus(int player, int place) {
     for (int i = 0; i < gm.get_log_count; ++i) {
         const CGameManager::GetCard& got = gm.get_log[i];
         if (got.from < 0)
-            node_card->actionMoveCardToPlayerGetOwn(0.1f, got.player, got.tag, got.place);
+            set_card_player_get(0.1f, got, 2);
         else
-            node_card->actionMoveCardToPlayerGet(2.0f, got.player, got.tag, got.kind, got.place, true);
+            set_card_player_get(2.0f, got, 1);
     }
-    node_gui->update_score(0);
-    node_gui->update_score(1);
+    node_gui->update_score(player ^ 1);
     set_arrange_pi(2.0f, player ^ 1);
     if (drawn >= 0) {
         // The rules drew into the bonus card's place and sorted the hand at once: the drawn card
@@ -237,10 +236,9 @@ void CSceneGame::game_play_card_get() {
         const CGameManager::GetCard& got = gm.get_log[i];
         const bool steal = got.from >= 0;
         transfers += steal;
-        node_card->actionMoveCardToPlayerGet(kCaptureSpacing * static_cast<float>(i), got.player, got.tag, got.kind,
-                                             got.place, steal);
+        set_card_player_get(kCaptureSpacing * static_cast<float>(i), got, steal ? 1 : 0);
     }
-    node_gui->update_score(t);
+    node_gui->update_score(t ^ 1);
     if (sound >= 0) app->PlayEff(sound);
     const float captured = kCaptureSpacing * static_cast<float>(gm.get_log_count) + 0.3f;
     if (transfers > 0) set_arrange_pi(captured, t ^ 1);
