@@ -111,27 +111,30 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const CGameCard& deck = *CGameCard::GetInstance();
-    // Cards by month; row 12 counts the places without a month card.
-    int months[10];
-    int perMonth[13] = {};
+    // The places without a month card are refreshed on the way; the others are listed with
+    // their month and counted by it, and refreshed once every month is counted.
+    int held[10], months[10];
+    int perMonth[12] = {};
+    int count = 0;
     for (int i = 0; i < 10; ++i) {
         const int month = deck.get_month_of_tag(own[i].tag);
-        months[i] = month;
-        perMonth[month < 0 ? 12 : month] += 1;
-    }
-    int reported = -1;
-    for (int i = 0; i < 10; ++i) {
-        OwnCard& card = own[i];
-        const int month = months[i];
         if (month < 0) {
-            refreshNoMonth(deck, card);
+            refreshNoMonth(deck, own[i]);
             continue;
         }
-        const int count = perMonth[month];
-        card.same_month_count = count;
+        held[count] = i;
+        months[count++] = month;
+        perMonth[month] += 1;
+    }
+    int reported = -1;
+    for (int k = 0; k < count; ++k) {
+        OwnCard& card = own[held[k]];
+        const int month = months[k];
+        const int same = perMonth[month];
+        card.same_month_count = same;
         card.match_slot = monthSlot[month];
-        if (count < 4) {
-            card.play_kind = count == 3 ? 1 : 0;
+        if (same < 4) {
+            card.play_kind = same == 3 ? 1 : 0;
             continue;
         }
         // A four is reported once, on the player's own turn; a second month of four waits for
