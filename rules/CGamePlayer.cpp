@@ -274,14 +274,11 @@ int CGamePlayer::get_score_line() {
     }
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
-    int points = score_line;
-    int* const sets[3] = {&score_hongdan, &score_cheongdan, &score_chodan};
-    for (int set = 0; set < 3; ++set) {
-        if (bySet[set + 1] < 3) continue;
-        *sets[set] = 3;
-        points += 3;
-    }
-    return points;
+    // A set once complete stays complete: its score is only ever raised to 3 here.
+    if (bySet[1] >= 3) score_hongdan = 3;
+    if (bySet[2] >= 3) score_cheongdan = 3;
+    if (bySet[3] >= 3) score_chodan = 3;
+    return score_line + 3 * ((bySet[1] >= 3) + (bySet[2] >= 3) + (bySet[3] >= 3));
 }
 
 int CGamePlayer::get_score_pi() {
