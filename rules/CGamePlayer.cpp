@@ -75,16 +75,17 @@ void CGamePlayer::arrange_own() {
     const CGameCard& deck = *CGameCard::GetInstance();
     int keys[10];
     for (int i = 0; i < 10; ++i) keys[i] = sortKey(deck, own[i].tag);
-    // An insertion sort, stable: between two sorts a hand mostly loses a card or gains one,
-    // so few places move, and only as far as the card played or drawn.
-    for (int i = 1; i < 10; ++i) {
+    // An insertion sort, stable, each place taken into the sorted places after it: between two
+    // sorts a hand mostly loses a card, whose place then moves back past the cards after it in
+    // one go, or gains one, which moves only as far as its pic.
+    for (int i = 8; i >= 0; --i) {
         const int key = keys[i];
-        if (keys[i - 1] <= key) continue;
+        if (key <= keys[i + 1]) continue;
         const OwnCard card = own[i];
         int at = i;
-        for (; at > 0 && keys[at - 1] > key; --at) {
-            own[at] = own[at - 1];
-            keys[at] = keys[at - 1];
+        for (; at < 9 && keys[at + 1] < key; ++at) {
+            own[at] = own[at + 1];
+            keys[at] = keys[at + 1];
         }
         own[at] = card;
         keys[at] = key;
