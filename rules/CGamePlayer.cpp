@@ -233,8 +233,7 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
 int CGamePlayer::get_eff_gwang() const {
     // Ten for the rain bright (value 1) on top of the count.
     int eff = 0;
-    for (const auto& card : gain_kwang)
-        if (card.tag >= 0) eff += card.value == 1 ? 11 : 1;
+    for (const auto& card : gain_kwang) eff += card.tag < 0 ? 0 : (card.value == 1 ? 11 : 1);
     return eff;
 }
 
