@@ -77,11 +77,8 @@ int CGameCard::get_count_badak_pos_card(int slot) const {
 int CGameCard::get_count_badak_pos_card_except_bonus(int slot) const {
     if (slot < 0 || slot >= BADAK_SLOTS) return 0;
     int count = 0;
-    // Most places of a slot are empty: only a card's pic is looked up.
-    for (int tag : badak[slot]) {
-        if (tag < 0) continue;
-        count += !isBonusPic(get_pic_by_tag(tag));
-    }
+    // A negative tag has no pic, so no bonus pic either.
+    for (int tag : badak[slot]) count += (tag >= 0) & !isBonusPic(get_pic_by_tag(tag));
     return count;
 }
 
