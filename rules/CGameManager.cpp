@@ -190,10 +190,15 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
     // earlier one is left with none.
     int months[BADAK_SLOTS];
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) months[slot] = card->get_month_of_tag(card->badak[slot][0]);
-    // The slots that had a later one of their month before anything moved.
+    // The slots that had a later one of their month before anything moved: found from the
+    // last slot back, with the months already seen after each.
     bool gathers[BADAK_SLOTS] = {};
-    for (int i = 0; i < BADAK_SLOTS; ++i)
-        for (int j = i + 1; j < BADAK_SLOTS; ++j) gathers[i] = gathers[i] || (months[i] >= 0 && months[j] == months[i]);
+    bool seenLater[13] = {};
+    for (int i = BADAK_SLOTS - 1; i >= 0; --i) {
+        const int row = months[i] < 0 ? 12 : months[i];
+        gathers[i] = months[i] >= 0 && seenLater[row];
+        seenLater[row] = true;
+    }
     int count = 0;
     for (int i = 0; i < BADAK_SLOTS; ++i) {
         // Looked at again: a slot gathered into an earlier one has nothing left to gather,
@@ -209,6 +214,8 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
         }
     }
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
+        // Four month cards need four places taken; most slots hold one or two.
+        if (card->get_count_badak_pos_card(slot) < 4) continue;
         if (card->get_count_badak_pos_card_except_bonus(slot) == 4) {
             pop_set_president_badak(card->get_pic_on_badak(slot, 0) / 4);
             break;

@@ -75,16 +75,17 @@ void CGamePlayer::arrange_own() {
     const CGameCard& deck = *CGameCard::GetInstance();
     int keys[10];
     for (int i = 0; i < 10; ++i) keys[i] = sortKey(deck, own[i].tag);
-    // An insertion sort, stable: between two sorts a hand mostly loses a card or gains one,
-    // so few places move, and only as far as the card played or drawn.
-    for (int i = 1; i < 10; ++i) {
+    // An insertion sort, stable, each place taken into the sorted places after it: between two
+    // sorts a hand mostly loses a card, whose place then moves back past the cards after it in
+    // one go, or gains one, which moves only as far as its pic.
+    for (int i = 8; i >= 0; --i) {
         const int key = keys[i];
-        if (keys[i - 1] <= key) continue;
+        if (key <= keys[i + 1]) continue;
         const OwnCard card = own[i];
         int at = i;
-        for (; at > 0 && keys[at - 1] > key; --at) {
-            own[at] = own[at - 1];
-            keys[at] = keys[at - 1];
+        for (; at < 9 && keys[at + 1] < key; ++at) {
+            own[at] = own[at + 1];
+            keys[at] = keys[at + 1];
         }
         own[at] = card;
         keys[at] = key;
@@ -111,27 +112,30 @@ int CGamePlayer::cplayer_set_card_info(bool isTurn) {
 
 int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
     const CGameCard& deck = *CGameCard::GetInstance();
-    // Cards by month; row 12 counts the places without a month card.
-    int months[10];
-    int perMonth[13] = {};
+    // The places without a month card are refreshed on the way; the others are listed with
+    // their month and counted by it, and refreshed once every month is counted.
+    int held[10], months[10];
+    int perMonth[12] = {};
+    int count = 0;
     for (int i = 0; i < 10; ++i) {
         const int month = deck.get_month_of_tag(own[i].tag);
-        months[i] = month;
-        perMonth[month < 0 ? 12 : month] += 1;
-    }
-    int reported = -1;
-    for (int i = 0; i < 10; ++i) {
-        OwnCard& card = own[i];
-        const int month = months[i];
         if (month < 0) {
-            refreshNoMonth(deck, card);
+            refreshNoMonth(deck, own[i]);
             continue;
         }
-        const int count = perMonth[month];
-        card.same_month_count = count;
+        held[count] = i;
+        months[count++] = month;
+        perMonth[month] += 1;
+    }
+    int reported = -1;
+    for (int k = 0; k < count; ++k) {
+        OwnCard& card = own[held[k]];
+        const int month = months[k];
+        const int same = perMonth[month];
+        card.same_month_count = same;
         card.match_slot = monthSlot[month];
-        if (count < 4) {
-            card.play_kind = count == 3 ? 1 : 0;
+        if (same < 4) {
+            card.play_kind = same == 3 ? 1 : 0;
             continue;
         }
         // A four is reported once, on the player's own turn; a second month of four waits for
@@ -229,8 +233,7 @@ int CGamePlayer::getGainValue(int kind, int place, int field) const {
 int CGamePlayer::get_eff_gwang() const {
     // Ten for the rain bright (value 1) on top of the count.
     int eff = 0;
-    for (const auto& card : gain_kwang)
-        if (card.tag >= 0) eff += card.value == 1 ? 11 : 1;
+    for (const auto& card : gain_kwang) eff += card.tag < 0 ? 0 : (card.value == 1 ? 11 : 1);
     return eff;
 }
 
@@ -271,14 +274,11 @@ int CGamePlayer::get_score_line() {
     }
     count_line = count;
     score_line = count >= 5 ? count - 4 : 0;
-    int points = score_line;
-    int* const sets[3] = {&score_hongdan, &score_cheongdan, &score_chodan};
-    for (int set = 0; set < 3; ++set) {
-        if (bySet[set + 1] < 3) continue;
-        *sets[set] = 3;
-        points += 3;
-    }
-    return points;
+    // A set once complete stays complete: its score is only ever raised to 3 here.
+    if (bySet[1] >= 3) score_hongdan = 3;
+    if (bySet[2] >= 3) score_cheongdan = 3;
+    if (bySet[3] >= 3) score_chodan = 3;
+    return score_line + 3 * ((bySet[1] >= 3) + (bySet[2] >= 3) + (bySet[3] >= 3));
 }
 
 int CGamePlayer::get_score_pi() {

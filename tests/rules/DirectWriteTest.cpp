@@ -104,6 +104,16 @@ TEST_F(DirectWriteTest, FloorAndDeck) {
              EXPECT_EQ(deck->badak[0][2], tagOf(3));
              EXPECT_EQ(deck->badak[4][0], -1);
          }},
+        {"the other two Januaries written apart into the same slot",
+         [&] {
+             deck->badak[0][3] = tagOf(2);
+             deck->badak[0][6] = tagOf(3);
+         },
+         [&] {
+             gm->set_arrange_badak(nullptr, 0);
+             EXPECT_EQ(gm->pop_kind, POP_PRESIDENT_BADAK);
+             EXPECT_EQ(gm->pop_args[0], 0);
+         }},
     };
     // January in slot 0 (places 0 and 1), nothing else on the floor.
     run(cases, [&] { rig({}, {}, {{0, 1}}, {}); });

@@ -262,6 +262,11 @@ TEST_F(TurnTest, FloorAfterTheDeal) {
     gm->set_arrange_badak(nullptr, 0);
     EXPECT_EQ(gm->pop_kind, POP_PRESIDENT_BADAK);
     EXPECT_EQ(gm->pop_args[0], 0);
+    // Four places taken by three Januaries and a bonus card are no president.
+    rig({}, {}, {{0, 48}, {1}, {2}}, {});
+    gm->set_arrange_badak(nullptr, 0);
+    EXPECT_EQ(deck->get_count_badak_pos_card(0), 4);
+    EXPECT_NE(gm->pop_kind, POP_PRESIDENT_BADAK);
 }
 
 TEST_F(TurnTest, FloorMergeWithoutRoom) {
