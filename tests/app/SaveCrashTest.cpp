@@ -5,13 +5,16 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -53,6 +56,31 @@ bool stampedWhole(const AppManager* app) {
     return app->best_win_money == n * 7 && app->play_count == static_cast<int32_t>(n % 1000000);
 }
 
+// A scratch directory in memory where the machine has one: a kill keeps the page cache, so
+// what these tests prove holds on any disk, and they do not wait on syncs that other work on
+// the same disk slows down.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/nuri-crash-XXXXXX"
+                                                              : "/tmp/nuri-crash-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~ScratchDir() {
+        chmod(m_path.c_str(), 0700);
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
 class SaveCrash : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,14 +94,14 @@ protected:
     }
     std::string savePath() const { return dir.file(AppManager::kSaveFileName); }
 
-    apptest::TempDir dir;
+    ScratchDir dir;
     AppManager* app = AppManager::GetInstance();
 };
 
 // A writer process loads the record and saves it with a rising number, as fast as it can,
 // until it is killed at a random instant; then the record is loaded as the next launch would.
 TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
-    constexpr int kKills = 300;
+    constexpr int kKills = 500;
     app->setNewPlayerRecord();
     stampRecord(app, 1);
     ASSERT_TRUE(app->Save());
@@ -85,7 +113,8 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
     const auto saveUs = std::chrono::duration_cast<std::chrono::microseconds>(
                             std::chrono::steady_clock::now() - start).count() / 5;
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> instantUs(0, 1000 + 6 * static_cast<int>(saveUs));
+    std::uniform_int_distribution<int> instantUs(
+        0, 2000 + 6 * static_cast<int>(std::min<int64_t>(saveUs, 3000)));
     uint64_t last = 1;
     int advanced = 0, unchanged = 0, leftovers = 0;
     for (int kill = 0; kill < kKills; ++kill) {
