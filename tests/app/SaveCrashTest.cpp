@@ -154,6 +154,66 @@ TEST_F(SaveCrash, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
     EXPECT_GT(advanced, 0) << "no kill came after a finished save; the writer never ran";
 }
 
+// A launch that finds a record it cannot use keeps it as ".bad" and then saves a new player
+// over it; a kill anywhere in between never leaves the player's bytes in neither place.
+TEST_F(SaveCrash, KilledWhileSettingADamagedFileAsideNeverLosesIt) {
+    constexpr int kKills = 120;
+    std::string damaged(AppManager::kRecordSize, '\0');
+    // Fails the check either way: one count is negative as it stands, the other unscrambled.
+    const int32_t reservedCount = 1, playCount = INT32_MIN;
+    std::memcpy(&damaged[48], &reservedCount, 4);
+    std::memcpy(&damaged[52], &playCount, 4);
+    std::memset(&damaged[600], 0x5C, 300);
+
+    // The instants span one whole launch as long as it takes here, a little past its end.
+    auto launch = [&] {
+        std::remove((savePath() + ".bad").c_str());
+        writeFile(savePath(), damaged);
+        const pid_t child = fork();
+        if (child == 0) {
+            AppManager::GetInstance()->Load();
+            _exit(0);
+        }
+        return child;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) {
+        const pid_t timed = launch();
+        ASSERT_GE(timed, 0);
+        ASSERT_EQ(waitpid(timed, nullptr, 0), timed);
+    }
+    const auto launchUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - start).count() / 5;
+    std::mt19937 random(1225);
+    std::uniform_int_distribution<int> instantUs(
+        0, static_cast<int>(std::min<int64_t>(launchUs * 5 / 4, 50000)));
+    int untouched = 0, copied = 0, replaced = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t child = launch();
+        ASSERT_GE(child, 0);
+        usleep(static_cast<useconds_t>(instantUs(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+
+        const std::string file = readFile(savePath());
+        const bool hasCopy = fileExists(savePath() + ".bad");
+        if (hasCopy) {
+            ASSERT_TRUE(readFile(savePath() + ".bad") == damaged) << "a torn copy";
+        }
+        if (file == damaged) {
+            (hasCopy ? copied : untouched)++;
+        } else {
+            ASSERT_TRUE(hasCopy) << "the damaged file was replaced before it was kept";
+            ASSERT_EQ(file.size(), AppManager::kRecordSize) << "a torn new record";
+            ++replaced;
+        }
+    }
+    std::cout << "[          ] " << kKills << " kills over a launch of " << launchUs << " us: "
+              << untouched << " before the copy, " << copied
+              << " between the copy and the new record, " << replaced << " after\n";
+}
+
 // One way for the disk or the system to refuse a write, set up and taken away again.
 struct Fault {
     const char* what;
