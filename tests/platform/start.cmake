@@ -35,6 +35,8 @@ target_compile_definitions(host_window_drive PRIVATE NURI_HOST_BINARY="$<TARGET_
                            NURI_DRIVE_SCRIPT="${CMAKE_CURRENT_LIST_DIR}/drive_window.sh"
                            NURI_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
 if(NURI_SANITIZE)
+  # As for the other window run (host.cmake): the software renderer under the sanitizers, since
+  # the GL driver's unfreed bytes are reported from a module no suppression can name.
   set_tests_properties(host_window_drive PROPERTIES ENVIRONMENT
-      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/host_window.lsan.supp")
+      "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/host_window.lsan.supp;SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0")
 endif()
