@@ -431,14 +431,14 @@ void CSceneGame::Move_Next() {
     state = kStateLeaving;
     if (closeValue == kLeaveAdThenGame || closeValue == kLeaveAdThenMenu)
         app->ad_return_to_menu = closeValue == kLeaveAdThenMenu ? 1 : 0;
-    const float fade = closeValue == kLeaveToMenu ? kLeaveFade : 0;
-    eng::Director::getInstance()->replaceScene(sceneAfterTable(closeValue), fade);
+    const bool throughAdvert = closeValue == kLeaveAdThenGame || closeValue == kLeaveAdThenMenu;
+    eng::Director::getInstance()->replaceScene(sceneAfterTable(closeValue), throughAdvert ? 0 : kLeaveFade);
 }
 
 std::unique_ptr<eng::Scene> CSceneGame::sceneAfterTable(int leaveValue) {
     // The advert scene reads ad_return_to_menu, set above, for where it goes after the advert;
     // its way back to a game keeps the opponent as it was.
     if (leaveValue == kLeaveAdThenMenu || leaveValue == kLeaveAdThenGame) return CSceneAD::createScene();
-    if (leaveValue == kLeaveToMenu) return CSceneMenu::createScene();
-    return createScene();
+    // Every other way off the table ends at the menu, with the fade.
+    return CSceneMenu::createScene();
 }
