@@ -21,6 +21,7 @@
 #include "screens/CLayerPopMenu.h"
 #include "screens/CSceneMenu.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/ManifestCells.h"
 #include "tests/support/RecordingBridge.h"
 #include "tools/assetgen/manifest/menu.h"
 
@@ -196,28 +197,7 @@ protected:
             &kMPopBackSheet, &kMPopBack1Sheet, &kPopTitleSheet, &kBtn1Sheet,   &kBtn0Sheet,
             &kTodaySheet,    &kBPopBackSheet, &kToastSheet,   &kChartSheet,
         };
-        std::vector<eng::Node*> all;
-        root->collectInDrawOrder(all);
-        std::vector<std::string> off;
-        for (eng::Node* n : all) {
-            auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (s == nullptr || s->getTexture() == nullptr) continue;
-            const std::string& path = s->getTexture()->getPath();
-            const eng::Rect r = s->getTextureRect();
-            bool found = false;
-            for (const ::Sheet* sheet : kSheets) {
-                const std::string rel = std::string(sheet->folder) + sheet->file;
-                if (path != rel && !path.ends_with("/" + rel)) continue;
-                for (int i = 0; i < sheet->cellCount; ++i) {
-                    const CellRect c = sheet->cells[i].rect;
-                    found = found || r == eng::Rect(float(c.x), float(c.y), float(c.w), float(c.h));
-                }
-            }
-            if (!found)
-                off.push_back(path + " (" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) +
-                              ", " + std::to_string(int(r.size.width)) + ", " + std::to_string(int(r.size.height)) + ")");
-        }
-        return off;
+        return testsupport::CellsOffTheSheets(root, kSheets);
     }
 
     // Writes the running scene to <build>/shots/<name>.png for people to look at.

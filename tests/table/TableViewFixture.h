@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/View.h"
+#include "tests/support/ManifestCells.h"
 #include "tools/assetgen/manifest/effect.h"
 #include "tools/assetgen/manifest/game.h"
 #include "tools/assetgen/manifest/menu.h"
@@ -136,29 +137,7 @@ protected:
             &assetgen::kGameTopBackSheet, &assetgen::kMeteorSheet,       &assetgen::kGameObjectSheet,
             &assetgen::kSPopBackSheet,
         };
-        std::vector<eng::Node*> all;
-        root->collectInDrawOrder(all);
-        std::vector<std::string> off;
-        for (eng::Node* n : all) {
-            auto* s = dynamic_cast<eng::Sprite*>(n);
-            if (!s || !s->getTexture()) continue;
-            const std::string& path = s->getTexture()->getPath();
-            if (path.ends_with("game_card.png")) continue;
-            const eng::Rect r = s->getTextureRect();
-            bool found = false;
-            for (const ::Sheet* sheet : kSheets) {
-                const std::string rel = std::string(sheet->folder) + sheet->file;
-                if (path != rel && !path.ends_with("/" + rel)) continue;
-                for (int i = 0; i < sheet->cellCount; ++i) {
-                    const CellRect c = sheet->cells[i].rect;
-                    found = found || r == eng::Rect(float(c.x), float(c.y), float(c.w), float(c.h));
-                }
-            }
-            if (!found)
-                off.push_back(path + " (" + std::to_string(int(r.origin.x)) + ", " + std::to_string(int(r.origin.y)) +
-                              ", " + std::to_string(int(r.size.width)) + ", " + std::to_string(int(r.size.height)) + ")");
-        }
-        return off;
+        return testsupport::CellsOffTheSheets(root, kSheets, "game_card.png");
     }
 
     eng::Scene* scene = nullptr;
