@@ -10,6 +10,7 @@ class AppManager;
 class CDraw;
 
 namespace eng {
+class Action;
 class Sprite;
 class Texture2D;
 }  // namespace eng
@@ -172,6 +173,8 @@ public:
     int getBombTagCounter() const { return bombTagCounter; }
 
 private:
+    std::unique_ptr<eng::Action> liftHoldDrop(float delay, eng::Vec2 lift, double hold, eng::Vec2 target);
+    void landOnFloor(float delay, eng::Vec2 target, int index, bool big, float impact);
     eng::Vec2 compactOwnPosition(int place) const;
     // Where the model has the card with that tag, with its scale and face; false for a tag that
     // is nowhere on the table.

@@ -218,6 +218,29 @@ void CNodeCard::actionMoveCardBackToPlayer(float delay, int player, int tag, int
 
 // ---------------------------------------------------------------- playing a hand card
 
+// A card on its way to the floor: up to `lift`, a pause there, and down onto `target`.
+std::unique_ptr<eng::Action> CNodeCard::liftHoldDrop(float delay, eng::Vec2 lift, double hold, eng::Vec2 target) {
+    return eng::Sequence::create(
+        eng::DelayTime::create(delay),
+        eng::CallFuncN::create([this](eng::Node* n) { sprite_func_card_zorder_up(n); }),
+        eng::Spawn::create(inOut4(eng::MoveTo::create(0.4, lift)), inOut4(eng::ScaleTo::create(0.4, kScaleLift))),
+        eng::DelayTime::create(hold),
+        eng::Spawn::create(inOut4(eng::MoveTo::create(0.2, target)), inOut4(eng::ScaleTo::create(0.2, kScaleTable))));
+}
+
+// Where a card lands on the floor: its impact (the empty-place one on an empty place, the big
+// one when asked) at `impact`, and the sound of its move from `delay` on.
+void CNodeCard::landOnFloor(float delay, eng::Vec2 target, int index, bool big, float impact) {
+    const eng::Vec2 at = truncated(target);
+    if (index < 1)
+        effAni_Hit_Empty(at.x, at.y, impact);
+    else if (big)
+        effAni_Hit_Big(at.x, at.y, impact);
+    else
+        effAni_Hit(at.x, at.y, impact);
+    app->PlayEffAfterDelay(delay, kSoundCardMove, this, true, speed);
+}
+
 float CNodeCard::actionMoveCardPlayerToBadak(float delay, int flip, int tag, int slot, int index, int order,
                                              bool big) {
     eng::Sprite* card = getSpriteCardMainByTag(tag);
@@ -233,26 +256,11 @@ float CNodeCard::actionMoveCardPlayerToBadak(float delay, int flip, int tag, int
 
     const float hold = flip ? 0.5f : 0.3f;
     if (flip) sprite_ani_delay_and_rotate_card(card, delay + 0.4f, 0, true);
-    draw->makeActionSpeed(
-        card,
-        eng::Sequence::create(
-            eng::DelayTime::create(delay),
-            eng::CallFuncN::create([this](eng::Node* n) { sprite_func_card_zorder_up(n); }),
-            eng::Spawn::create(inOut4(eng::MoveTo::create(0.4, lift)), inOut4(eng::ScaleTo::create(0.4, kScaleLift))),
-            eng::DelayTime::create(hold),
-            eng::Spawn::create(inOut4(eng::MoveTo::create(0.2, target)), inOut4(eng::ScaleTo::create(0.2, kScaleTable)))),
-        true, speed);
+    draw->makeActionSpeed(card, liftHoldDrop(delay, lift, hold, target), true, speed);
     sprite_ani_card_shadow(card, delay, 0.4f, hold, 0.2f, kShadowOffset, true, speed);
 
     const float impact = delay + 0.4f + 0.2f + hold;
-    const eng::Vec2 at = truncated(target);
-    if (index < 1)
-        effAni_Hit_Empty(at.x, at.y, impact);
-    else if (big)
-        effAni_Hit_Big(at.x, at.y, impact);
-    else
-        effAni_Hit(at.x, at.y, impact);
-    app->PlayEffAfterDelay(delay, kSoundCardMove, this, true, speed);
+    landOnFloor(delay, target, index, big, impact);
     return impact;
 }
 
@@ -305,27 +313,12 @@ float CNodeCard::actionMoveCardBackToBadak(float delay, int tag, int slot, int i
     const eng::Vec2 target = getBadakPosition(slot, index);
     const eng::Vec2 from = truncated(card->getPosition());
     const eng::Vec2 top = {from.x, from.y + 140};
-    draw->makeActionSpeed(
-        card,
-        eng::Sequence::create(
-            eng::DelayTime::create(delay),
-            eng::CallFuncN::create([this](eng::Node* n) { sprite_func_card_zorder_up(n); }),
-            eng::Spawn::create(inOut4(eng::MoveTo::create(0.4, top)), inOut4(eng::ScaleTo::create(0.4, kScaleLift))),
-            eng::DelayTime::create(0.6),
-            eng::Spawn::create(inOut4(eng::MoveTo::create(0.2, target)), inOut4(eng::ScaleTo::create(0.2, kScaleTable)))),
-        true, speed);
+    draw->makeActionSpeed(card, liftHoldDrop(delay, top, 0.6, target), true, speed);
     sprite_ani_delay_and_rotate_card(card, delay + 0.4f, 0, true);
     sprite_ani_card_shadow(card, delay, 0.4f, 0.6f, 0.2f, kShadowOffset, true, speed);
 
     const float impact = delay + 1.2f;
-    const eng::Vec2 at = truncated(target);
-    if (index < 1)
-        effAni_Hit_Empty(at.x, at.y, impact);
-    else if (big)
-        effAni_Hit_Big(at.x, at.y, impact);
-    else
-        effAni_Hit(at.x, at.y, impact);
-    app->PlayEffAfterDelay(delay, kSoundCardMove, this, true, speed);
+    landOnFloor(delay, target, index, big, impact);
     return impact;
 }
 
