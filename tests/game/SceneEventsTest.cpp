@@ -65,6 +65,23 @@ RiggedDeal With(std::function<void(RiggedDeal&)> change) {
 
 TEST_F(SceneEvents, FirstTurnEvents) {
     const uint64_t stake = AppManager::getChannelStake(0);
+    // Deals more than one row plays, answering otherwise or rigging more.
+    // The first flip is January's last card: the user's January card played onto the floor's
+    // makes a bbuk.
+    const RiggedDeal bbukDeal = With([](RiggedDeal& d) {
+        d.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+        d.stockHead = {3};
+    });
+    // The user's September cup and a September card on the floor.
+    const RiggedDeal cupDeal = With([](RiggedDeal& d) {
+        d.floor = {2, 6, 10, 14, 18, 22, 26, 34};
+        d.user = {0, 1, 32, 37, 38, 41, 42, 45, 46, 47};
+    });
+    // The user's January card finds two different January cards on the floor.
+    const RiggedDeal twoOfAMonthDeal = With([](RiggedDeal& d) {
+        d.floor = {1, 2, 10, 14, 18, 22, 26, 30};
+        d.user = {0, 33, 34, 37, 38, 41, 42, 45, 46, 6};
+    });
     const std::vector<EventCase> cases = {
         {"shake: three of a month and none on the floor, counted and played",
          With([](RiggedDeal& d) {
@@ -77,10 +94,7 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_EQ(t.handPlaceOf(0, d.tagOf(33)), -1) << "the shaken card was played";
          }},
         {"bbuk on the first turn: the pile stays, owned, and the first-bbuk money is paid",
-         With([](RiggedDeal& d) {
-             d.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
-             d.stockHead = {3};
-         }),
+         bbukDeal,
          0, 0, {},
          [stake](SceneEvents& t, const RiggedDeal& d, uint64_t before) {
              const CGameCard* deck = CGameCard::GetInstance();
@@ -139,10 +153,7 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_EQ(t.gm->playerOwnCountCard(1), 10) << "the computer has not played";
          }},
         {"the September cup taken as an animal",
-         With([](RiggedDeal& d) {
-             d.floor = {2, 6, 10, 14, 18, 22, 26, 34};
-             d.user = {0, 1, 32, 37, 38, 41, 42, 45, 46, 47};
-         }),
+         cupDeal,
          32, 0, {POP_DOUBLE_PI},
          [](SceneEvents& t, const RiggedDeal& d, uint64_t) {
              EXPECT_EQ(t.gm->double_pi_choice, 1);
@@ -150,10 +161,7 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_EQ(t.gm->get_player(0)->gain_ten[0].tag, d.tagOf(32));
          }},
         {"the September cup taken as double junk",
-         With([](RiggedDeal& d) {
-             d.floor = {2, 6, 10, 14, 18, 22, 26, 34};
-             d.user = {0, 1, 32, 37, 38, 41, 42, 45, 46, 47};
-         }),
+         cupDeal,
          32, 1, {POP_DOUBLE_PI},
          [](SceneEvents& t, const RiggedDeal& d, uint64_t) {
              EXPECT_EQ(t.gm->double_pi_choice, 2);
@@ -161,30 +169,21 @@ TEST_F(SceneEvents, FirstTurnEvents) {
              EXPECT_TRUE(t.captured(0, d.tagOf(32)));
          }},
         {"two different floor cards of the month: the user picks the first",
-         With([](RiggedDeal& d) {
-             d.floor = {1, 2, 10, 14, 18, 22, 26, 30};
-             d.user = {0, 33, 34, 37, 38, 41, 42, 45, 46, 6};
-         }),
+         twoOfAMonthDeal,
          0, 0, {POP_SELECT},
          [](SceneEvents& t, const RiggedDeal& d, uint64_t) {
              EXPECT_TRUE(t.captured(0, d.tagOf(1)));
              EXPECT_FALSE(t.captured(0, d.tagOf(2)));
          }},
         {"two different floor cards of the month: the user picks the second",
-         With([](RiggedDeal& d) {
-             d.floor = {1, 2, 10, 14, 18, 22, 26, 30};
-             d.user = {0, 33, 34, 37, 38, 41, 42, 45, 46, 6};
-         }),
+         twoOfAMonthDeal,
          0, 1, {POP_SELECT},
          [](SceneEvents& t, const RiggedDeal& d, uint64_t) {
              EXPECT_TRUE(t.captured(0, d.tagOf(2)));
              EXPECT_FALSE(t.captured(0, d.tagOf(1)));
          }},
         {"a third bbuk wins 21 points at once",
-         With([](RiggedDeal& d) {
-             d.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
-             d.stockHead = {3};
-         }),
+         bbukDeal,
          0, 0, {},
          [stake](SceneEvents& t, const RiggedDeal&, uint64_t before) {
              EXPECT_NE(t.popup<CLayerResult>(), nullptr);
