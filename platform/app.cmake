@@ -13,6 +13,7 @@ target_link_libraries(nuri_platform_app PUBLIC nuri_game nuri_screens nuri_app n
 add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOptions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/DesktopKeys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/TopPopup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/BackKeyFilter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/HostOverlay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/SceneDump.cpp

@@ -16,13 +16,11 @@
 #include "platform/CSceneStart.h"
 #include "platform/CSceneTitle.h"
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/TopPopup.h"
 #include "rules/CGameManager.h"
-#include "screens/CLayerDaily.h"
-#include "screens/CLayerGameDetail.h"
+#include "screens/CLayerOption.h"
 #include "screens/CLayerPopMenu.h"
-#include "screens/CLayerResult.h"
 #include "screens/CSceneMenu.h"
-#include "table/CLayerPopGame.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
 
@@ -38,27 +36,14 @@ constexpr size_t kMoneyOffset = 40;
 // Codes a stand-in video may answer: watched, cancelled, not loaded, no network.
 constexpr int kVideoResults[] = {0, 0, 0, 1, 10, 100};
 
-// The top layer over the table: the newest open popup, or a popup's own popup.
-CHbLayer* TopLayer(CHbLayer* layer) {
-    for (;;) {
-        CHbLayer* next = nullptr;
-        for (eng::Node* child : layer->getChildren()) {
-            auto* popup = dynamic_cast<CHbLayer*>(child);
-            if (popup != nullptr && popup->state != CHbLayer::kStateClosed) next = popup;
-        }
-        if (next == nullptr) return layer;
-        layer = next;
-    }
-}
+using desktop::Centre;
+using desktop::TopLayer;
 
-// The button table of a popup, null for one that has none.
+// The button table of a popup the scripted player answers with one of its buttons. The option
+// popup is not answered so: it is tapped in the middle, as a popup without buttons is.
 const S_SELECT_MENU* ButtonsOf(CHbLayer* popup) {
-    if (auto* p = dynamic_cast<CLayerPopGame*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerResult*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerPopMenu*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerGameDetail*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerDaily*>(popup)) return &p->buttons;
-    return nullptr;
+    if (dynamic_cast<CLayerOption*>(popup) != nullptr) return nullptr;
+    return desktop::ButtonsOf(popup);
 }
 
 }  // namespace
@@ -186,7 +171,8 @@ void AutoPlayer::actOffTable(CHbLayer* main) {
         for (int c = 0; c < CSceneMenu::kChannelCount; ++c) anyEnterable |= menu->isEnterableChannel(c) == 0;
         if (!anyEnterable) {
             const S_SELECT_ITEM& charge = menu->buttons.item[CSceneMenu::kItemFreeCharge];
-            tap(0.5f * static_cast<float>(charge.left + charge.right), 0.5f * static_cast<float>(charge.bottom + charge.top));
+            const eng::Vec2 middle = Centre(charge);
+            tap(middle.x, middle.y);
         }
         return;  // otherwise nothing affordable in sight: the list stays as it is
     }
@@ -244,7 +230,8 @@ void AutoPlayer::actOnPopup(CHbLayer* popup) {
         scene_->state == CSceneGame::kStateQuit && &item == &buttons->item[1]) {
         summary_.quits += 1;
     }
-    tap(0.5f * static_cast<float>(item.left + item.right), 0.5f * static_cast<float>(item.bottom + item.top));
+    const eng::Vec2 at = Centre(item);
+    tap(at.x, at.y);
 }
 
 void AutoPlayer::checkGame(double now, CSceneGame* scene) {

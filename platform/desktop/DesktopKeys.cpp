@@ -3,19 +3,15 @@
 #include <SDL.h>
 
 #include "app/Log.h"
+#include "app/S_SELECT_MENU.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Sprite.h"
 #include "game/CSceneGame.h"
 #include "platform/NativeCallbacks.h"
+#include "platform/desktop/TopPopup.h"
 #include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"
-#include "screens/CLayerDaily.h"
-#include "screens/CLayerGameDetail.h"
-#include "screens/CLayerOption.h"
-#include "screens/CLayerPopMenu.h"
-#include "screens/CLayerResult.h"
-#include "table/CLayerPopGame.h"
 #include "table/CNodeCard.h"
 
 namespace {
@@ -23,35 +19,9 @@ namespace {
 // Apart from the mouse's, the fingers' and the scripted taps' ids.
 constexpr int kKeyTouchId = 3000;
 
-// The newest open popup over `layer`, or a popup's own popup; `layer` itself when none is open.
-CHbLayer* TopLayer(CHbLayer* layer)
-{
-    for (;;) {
-        CHbLayer* next = nullptr;
-        for (eng::Node* child : layer->getChildren()) {
-            auto* popup = dynamic_cast<CHbLayer*>(child);
-            if (popup != nullptr && popup->state != CHbLayer::kStateClosed) next = popup;
-        }
-        if (next == nullptr) return layer;
-        layer = next;
-    }
-}
-
-const S_SELECT_MENU* ButtonsOf(CHbLayer* popup)
-{
-    if (auto* p = dynamic_cast<CLayerPopGame*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerResult*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerPopMenu*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerGameDetail*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerDaily*>(popup)) return &p->buttons;
-    if (auto* p = dynamic_cast<CLayerOption*>(popup)) return &p->buttons;
-    return nullptr;
-}
-
-eng::Vec2 Centre(const S_SELECT_ITEM& it)
-{
-    return eng::Vec2(0.5f * static_cast<float>(it.left + it.right), 0.5f * static_cast<float>(it.bottom + it.top));
-}
+using desktop::ButtonsOf;
+using desktop::Centre;
+using desktop::TopLayer;
 
 // The right-hand button of a row of two: an item with another beside it, on its left, at the
 // same height. The lowest such row wins, where the answer buttons sit.
