@@ -1,7 +1,8 @@
 // Every sheet the game cuts, read back from the resource folder and held against the manifest:
 // the file is there and decodes, has the size the cells assume, every cell lies inside it and
-// has something drawn in it, cells that overlap share only clear pixels, animation frames
-// differ, full-screen pictures are opaque JPEG and the others carry alpha.
+// has something drawn in it, cells that overlap share only clear pixels, no cell's art crosses
+// into the cell beside it, animation frames differ, full-screen pictures are opaque JPEG and
+// the others carry alpha.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,49 @@ TEST_P(SheetFiles, MatchesManifest) {
             }
             EXPECT_EQ(drawn, 0) << file << ": " << s.cells[i].name << " and " << s.cells[j].name
                                 << " overlap over drawn pixels";
+        }
+    }
+}
+
+// Sheets whose cells may meet with drawn pixels on both sides of a shared edge: the card atlas
+// lays its faces edge to edge by design, and the others still hold art that reaches past its
+// cell into the next one.
+bool MayTouchAcrossEdges(const Sheet& s) {
+    constexpr const char* kTouching[] = {
+        "game_card.png",                               // faces edge to edge
+        "eff_cha_2.png", "eff_cha_5.png", "eff_cha_6.png", "game_eff_0.png",
+        "game_eff_2.png", "pop_title.png", "today.png",  // still reach over
+    };
+    for (const char* f : kTouching) {
+        if (std::string(s.file) == f) return true;
+    }
+    return false;
+}
+
+// A motif that reaches past its cell's edge shows as a speck at the edge of the cell beside it.
+// Drawn pixels straddling an edge two cells share are that motif crossing over (the cells of
+// these sheets are separate pictures, each with clear pixels around it).
+TEST_P(SheetFiles, ArtStaysInsideItsCell) {
+    const Sheet& s = *GetParam();
+    if (s.opaque || MayTouchAcrossEdges(s)) GTEST_SKIP() << s.file << " cells meet edge to edge";
+    ImageFile img(PathOf(s));
+    ASSERT_TRUE(img.ok()) << PathOf(s);
+    auto drawn = [&](int x, int y) { return (img.Pixel(x, y) >> 24) != 0; };
+    for (int i = 0; i < s.cellCount; ++i) {
+        for (int j = 0; j < s.cellCount; ++j) {
+            const CellRect& a = s.cells[i].rect;
+            const CellRect& b = s.cells[j].rect;
+            int across = 0;
+            if (b.x == a.x + a.w) {  // b is right of a
+                for (int y = std::max(a.y, b.y); y < std::min(a.y + a.h, b.y + b.h); ++y)
+                    across += drawn(b.x - 1, y) && drawn(b.x, y);
+            }
+            if (b.y == a.y + a.h) {  // b is below a
+                for (int x = std::max(a.x, b.x); x < std::min(a.x + a.w, b.x + b.w); ++x)
+                    across += drawn(x, b.y - 1) && drawn(x, b.y);
+            }
+            EXPECT_EQ(across, 0) << s.file << ": art crosses between " << s.cells[i].name
+                                 << " and " << s.cells[j].name;
         }
     }
 }

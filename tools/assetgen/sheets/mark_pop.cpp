@@ -23,13 +23,14 @@ void Banner(const Painter& p, const Cell& c, Rgba base, Rgba edge, bool festive)
     Box b = CellBox(c);
     Box plate = {b.x + 20, b.y + 30, b.w - 40, b.h - 60};
     if (festive) {
-        // Three gold stars over the plate and glints at its ends.
+        // Three gold stars over the plate and glints at its ends, all kept a few pixels inside
+        // the cell: the marks above and the icon beside it are cut right at its edges.
         for (int k = -1; k <= 1; ++k) {
-            p.Star(b.x + b.w / 2 + k * 46, b.y + 18 - (k == 0 ? 6 : 0), k == 0 ? 18 : 14,
-                   k == 0 ? 7.5 : 6, 5, kGoldLight);
+            p.Star(b.x + b.w / 2 + k * 46, b.y + (k == 0 ? 21 : 23), k == 0 ? 17 : 14,
+                   k == 0 ? 7 : 6, 5, kGoldLight);
         }
-        p.Glint(b.x + 16, b.y + b.h / 2, 20, Hex(0xfffbe0));
-        p.Glint(b.x + b.w - 16, b.y + b.h / 2, 20, Hex(0xfffbe0));
+        p.Glint(b.x + 22, b.y + b.h / 2, 18, Hex(0xfffbe0));
+        p.Glint(b.x + b.w - 22, b.y + b.h / 2, 18, Hex(0xfffbe0));
     }
     p.SoftShadow(plate, 20, 5, Hex(0x000000, 0.5));
     p.GradientPanel(plate, 20, Shade(base, 0.3), Shade(base, -0.35), edge, 4);
