@@ -15,14 +15,12 @@
 
 namespace {
 
+using hostrun::HaveResources;
+using hostrun::kHost;
 using hostrun::Result;
 using hostrun::RunHost;
 using hostrun::TempDir;
 namespace fs = std::filesystem;
-
-const std::string kHost = NURI_HOST_BINARY;
-
-bool HaveResources() { return fs::exists(fs::path(NURI_RESOURCE_DIR) / "pzImage" / "game" / "game_card.png"); }
 
 std::vector<std::string> Autoplay(const fs::path& saves, int games, const std::string& clock)
 {

@@ -14,18 +14,14 @@ namespace {
 
 using dumpjson::Value;
 using hostrun::ReadAll;
+using hostrun::HaveResources;
+using hostrun::kHost;
 using hostrun::Result;
 using hostrun::RunHost;
 using hostrun::TempDir;
 namespace fs = std::filesystem;
 
-const std::string kHost = NURI_HOST_BINARY;
 constexpr const char* kClock = "1767225600";
-
-bool HaveResources()
-{
-    return fs::exists(fs::path(NURI_RESOURCE_DIR) / "pzImage" / "game" / "game_card.png");
-}
 
 Value ParseFile(const fs::path& file)
 {

@@ -57,6 +57,18 @@ private:
     fs::path path_;
 };
 
+#ifdef NURI_HOST_BINARY
+// The host binary under test.
+inline const std::string kHost = NURI_HOST_BINARY;
+#endif
+
+// Whether the generated resources are there, judged by one file below their folder (by default
+// the card atlas every table draws); a test of the host is skipped without them.
+inline bool HaveResources(const char* file = "pzImage/game/game_card.png")
+{
+    return fs::exists(fs::path(NURI_RESOURCE_DIR) / file);
+}
+
 // argv[0] is the program; output goes to files in `scratch`.
 inline Result RunHost(const std::vector<std::string>& argv, const fs::path& scratch, int limitSeconds = 60)
 {

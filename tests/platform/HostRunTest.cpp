@@ -12,20 +12,16 @@ namespace {
 
 using hostrun::Look;
 using hostrun::Picture;
+using hostrun::HaveResources;
+using hostrun::kHost;
 using hostrun::Result;
 using hostrun::RunHost;
 using hostrun::TempDir;
 namespace fs = std::filesystem;
 
-const std::string kHost = NURI_HOST_BINARY;
 // With this clock the user leads a deal without bonus cards on the floor: the user's first turn
 // at the table is open from about 6.5 s of virtual time on.
 constexpr const char* kClock = "1767000000";
-
-bool HaveResources()
-{
-    return fs::exists(fs::path(NURI_RESOURCE_DIR) / "pzImage" / "game" / "game_card.png");
-}
 
 // The seconds figure of the host's closing line, -1 when there is none.
 double StoppedAfter(const std::string& out)

@@ -17,21 +17,18 @@ namespace {
 
 using dumpjson::Value;
 using hostrun::ReadAll;
+using hostrun::kHost;
 using hostrun::Result;
 using hostrun::RunHost;
 using hostrun::TempDir;
 namespace fs = std::filesystem;
 
-const std::string kHost = NURI_HOST_BINARY;
 constexpr const char* kClock = "1767000000";
 constexpr double kFrame = 1.0 / 60;
 // How long the advert scene waits for the Java part's answer.
 constexpr double kAdvertTimeout = 10.0;
 
-bool HaveResources()
-{
-    return fs::exists(fs::path(NURI_RESOURCE_DIR) / "pzImage" / "menu" / "title_bg.jpg");
-}
+bool HaveResources() { return hostrun::HaveResources("pzImage/menu/title_bg.jpg"); }
 
 // A line of the sound log or the call log: its time and the rest.
 struct Line {

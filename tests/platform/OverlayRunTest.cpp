@@ -14,12 +14,12 @@ namespace {
 
 using hostrun::Look;
 using hostrun::Picture;
+using hostrun::kHost;
 using hostrun::Result;
 using hostrun::RunHost;
 using hostrun::TempDir;
 namespace fs = std::filesystem;
 
-const std::string kHost = NURI_HOST_BINARY;
 // With this clock the table's first turn is open from about 6.5 s on, with 22 cards in the stock:
 // a tap on the stock at (268, 590) offers the next card, whose watch button is at (270, 530).
 // The offer closes 0.3 s after that tap and the video stands in for 2 s.
@@ -28,10 +28,7 @@ const std::string kClock = "1767000000", kStock = "268,590", kWatch = "270,530";
 // its leaderboard button is at (34, 260).
 const std::string kBoardButton = "34,260";
 
-bool HaveResources()
-{
-    return fs::exists(fs::path(NURI_RESOURCE_DIR) / "font" / "font.ttf");
-}
+bool HaveResources() { return hostrun::HaveResources("font/font.ttf"); }
 
 int Brightness(SDL_Color c) { return c.r + c.g + c.b; }
 
