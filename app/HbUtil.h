@@ -30,6 +30,13 @@ public:
     // Removes the temporary files of SaveFile that a process killed mid-save left beside the
     // file; they are never read, and would otherwise pile up crash after crash.
     static void RemoveLeftovers(const char* fileName);
+    // LoadFile, SaveFile and RemoveLeftovers for a file in `dir` instead of the writable
+    // directory (the desktop stand-in of the Java part keeps its files in a folder of its own).
+    static void LoadFileIn(const std::string& dir, const char* fileName, unsigned char** data,
+                           size_t* size, size_t maxSize = SIZE_MAX);
+    static bool SaveFileIn(const std::string& dir, const char* fileName,
+                           const unsigned char* data, size_t size);
+    static void RemoveLeftoversIn(const std::string& dir, const char* fileName);
     // XOR with the fixed 4-byte key; its own inverse. Nothing happens for length <= 0.
     static void SimpleEncrypt(unsigned char* data, int length);
 

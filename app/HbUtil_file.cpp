@@ -69,20 +69,26 @@ void syncDirectory(const std::string& dir) {
     close(fd);
 }
 
-}  // namespace
-
-std::string HbUtil::getWritablePath() {
-    std::string dir = AppManager::getSaveDirectory();
+std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
 }
 
+}  // namespace
+
+std::string HbUtil::getWritablePath() { return withSlash(AppManager::getSaveDirectory()); }
+
 void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size, size_t maxSize) {
+    LoadFileIn(getWritablePath(), fileName, data, size, maxSize);
+}
+
+void HbUtil::LoadFileIn(const std::string& directory, const char* fileName, unsigned char** data,
+                        size_t* size, size_t maxSize) {
     if (data == nullptr || size == nullptr) return;
     *data = nullptr;
     *size = 0;
     if (fileName == nullptr || maxSize == 0) return;
-    const std::string path = getWritablePath() + fileName;
+    const std::string path = withSlash(directory) + fileName;
     // Without O_NONBLOCK a pipe under the name would hold the caller until a writer came.
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
@@ -122,8 +128,13 @@ void HbUtil::LoadFile(const char* fileName, unsigned char** data, size_t* size, 
 }
 
 bool HbUtil::SaveFile(const char* fileName, const unsigned char* data, size_t size) {
+    return SaveFileIn(getWritablePath(), fileName, data, size);
+}
+
+bool HbUtil::SaveFileIn(const std::string& directory, const char* fileName,
+                        const unsigned char* data, size_t size) {
     if (fileName == nullptr || data == nullptr || size == 0) return false;
-    const std::string dir = getWritablePath();
+    const std::string dir = withSlash(directory);
     if (!makeDirectories(dir.substr(0, dir.size() - 1))) {
         NuriLog("cannot create the directory %s: %s", dir.c_str(), std::strerror(errno));
         return false;
@@ -187,9 +198,11 @@ bool HbUtil::MoveAside(const char* fileName, const char* suffix) {
     return true;
 }
 
-void HbUtil::RemoveLeftovers(const char* fileName) {
+void HbUtil::RemoveLeftovers(const char* fileName) { RemoveLeftoversIn(getWritablePath(), fileName); }
+
+void HbUtil::RemoveLeftoversIn(const std::string& directory, const char* fileName) {
     if (fileName == nullptr) return;
-    const std::string dir = getWritablePath();
+    const std::string dir = withSlash(directory);
     DIR* d = opendir(dir.c_str());
     if (d == nullptr) return;
     const std::string name = fileName;

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "app/HbUtil.h"
 #include "app/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "platform/NativeCallbacks.h"
@@ -89,6 +89,9 @@ int64_t ArgNumber(std::span<const JavaArg> args, size_t i) {
 const char* ArgText(std::span<const JavaArg> args, size_t i) {
     return i < args.size() && args[i].text != nullptr ? args[i].text : "";
 }
+
+// A board file is a few short lines; past this much it is not one, and only its start is read.
+constexpr size_t kLeaderboardMaxBytes = 1 << 20;
 
 // "board value", both plain decimal, one space between.
 bool ParseLine(std::string_view line, int& board, uint64_t& value) {
@@ -303,53 +306,49 @@ void DesktopBridge::SubmitScore(int board, int64_t value) {
     SaveLeaderboard();
 }
 
-// The file holds one "board value" line per board, both decimal.
+// The file holds one "board value" line per board, both decimal. A damaged line costs only
+// its own score: dropping the whole board would let the next score rewrite the file without
+// every other best the player had.
 void DesktopBridge::LoadLeaderboard() {
     best_.clear();
-    const std::filesystem::path path = std::filesystem::path(saveDir_) / kLeaderboardFile;
-    std::ifstream in(path);
-    if (!in) return;  // no scores sent yet
-    std::map<int, uint64_t> read;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
+    HbUtil::RemoveLeftoversIn(saveDir_, kLeaderboardFile);
+    unsigned char* data = nullptr;
+    size_t size = 0;
+    HbUtil::LoadFileIn(saveDir_, kLeaderboardFile, &data, &size, kLeaderboardMaxBytes);
+    if (data == nullptr) return;  // no scores sent yet
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::free(data);
+    int lineNo = 0, damaged = 0, firstDamaged = 0;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + pos, end - pos);
+        pos = end + 1;
         ++lineNo;
         if (line.empty()) continue;
         int board = -1;
         uint64_t value = 0;
         if (!ParseLine(line, board, value)) {
-            NuriLog("desktop: %s line %d is damaged, leaderboard starts empty",
-                    path.c_str(), lineNo);
-            return;
+            if (damaged++ == 0) firstDamaged = lineNo;
+            continue;
         }
-        if (value > read[board]) read[board] = value;
+        if (value > best_[board]) best_[board] = value;
     }
-    best_ = std::move(read);
+    if (damaged > 0) {
+        NuriLog("desktop: %s/%s has %d damaged line%s (the first is line %d), skipped",
+                saveDir_.c_str(), kLeaderboardFile, damaged, damaged == 1 ? "" : "s",
+                firstDamaged);
+    }
 }
 
 void DesktopBridge::SaveLeaderboard() const {
-    const std::filesystem::path dir(saveDir_);
-    const std::filesystem::path path = dir / kLeaderboardFile;
-    std::filesystem::path tmp = path;
-    tmp += ".tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
     std::ostringstream text;
     for (const auto& [board, value] : best_) text << board << ' ' << value << '\n';
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            NuriLog("desktop: cannot write %s, leaderboard kept in memory only", tmp.c_str());
-            return;
-        }
-    }
-    // Written aside and moved over, so a crash mid-write never leaves half a file.
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        NuriLog("desktop: cannot replace %s (%s), leaderboard kept in memory only", path.c_str(),
-                ec.message().c_str());
-        std::filesystem::remove(tmp, ec);
-    }
+    const std::string bytes = text.str();
+    // Written aside, synced and moved over like the save file, so neither a crash mid-write nor
+    // a power cut after it leaves half a board. A failure is logged there; the scores stay in
+    // memory for the rest of the run.
+    HbUtil::SaveFileIn(saveDir_, kLeaderboardFile,
+                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppManager.h"
@@ -155,29 +157,63 @@ TEST_F(DesktopBridgeTest, LeaderboardKeepsTheBestPerBoardAcrossRuns) {
     EXPECT_FALSE(fs::exists(dir / (std::string(DesktopBridge::kLeaderboardFile) + ".tmp")));
 }
 
-TEST_F(DesktopBridgeTest, ADamagedLeaderboardFileStartsEmptyAndIsRewritten) {
-    const char* damaged[] = {
-        "garbage\n",
-        "0 12x\n",
-        "0 -5\n",
-        "-1 5\n",
-        "0 99999999999999999999999\n",
-        "0\n",
-        "0 5\n1 \n",
-        "\x01\x02\x03",
+TEST_F(DesktopBridgeTest, DamagedLinesAreSkippedAndTheGoodOnesKeptThroughTheNextWrite) {
+    // A file with damaged lines, and the boards its good lines hold.
+    struct Case {
+        std::string_view text;
+        std::map<int, uint64_t> kept;
     };
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
-        WriteBoardFile(text);
+    using namespace std::string_view_literals;
+    const Case cases[] = {
+        {"garbage\n", {}},
+        {"\x01\x02\x03", {}},
+        {"0 500\ngarbage\n1 200\n", {{0, 500}, {1, 200}}},
+        {"0 12x\n1 40\n", {{1, 40}}},
+        {"0 -5\n0 60\n", {{0, 60}}},
+        {"-1 5\n1 8\n", {{1, 8}}},
+        {"0 99999999999999999999999\n1 9\n", {{1, 9}}},
+        {"0\n1 3\n", {{1, 3}}},
+        {"0 5\n1 \n", {{0, 5}}},
+        {"0 500\n\0\0\0\n1 30\n"sv, {{0, 500}, {1, 30}}},
+        {"0 500\n1 2 3\n2 70", {{0, 500}, {2, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        WriteBoardFile(std::string(c.text));
         const int before = NuriLogLineCount();
-        DesktopBridge bridge(dir.string());
-        EXPECT_EQ(NuriLogLineCount() - before, 1);
-        EXPECT_EQ(bridge.BestScore(0), 0u);
-        PlatformBridge::Install(&bridge);
-        HPlatformAddon::SendLeaderBoard(0, 7);
-        PlatformBridge::Install(nullptr);
-        EXPECT_EQ(BoardFile(), "0 7\n");
+        {
+            DesktopBridge bridge(dir.string());
+            EXPECT_EQ(NuriLogLineCount() - before, 1) << "one line tells of the damaged lines";
+            for (int board = 0; board < 3; ++board) {
+                const auto it = c.kept.find(board);
+                EXPECT_EQ(bridge.BestScore(board), it == c.kept.end() ? 0u : it->second)
+                    << "board " << board;
+            }
+            PlatformBridge::Install(&bridge);
+            HPlatformAddon::SendLeaderBoard(3, 7);
+            PlatformBridge::Install(nullptr);
+        }
+        // The next score rewrites the file with every good line and nothing beside it.
+        std::string expected;
+        for (const auto& [board, value] : c.kept)
+            expected += std::to_string(board) + " " + std::to_string(value) + "\n";
+        expected += "3 7\n";
+        EXPECT_EQ(BoardFile(), expected);
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename());
+        EXPECT_EQ(files, std::vector<std::string>{DesktopBridge::kLeaderboardFile});
     }
+}
+
+// A run killed between writing the board aside and moving it over leaves the temporary file;
+// the next run clears it instead of letting such files pile up.
+TEST_F(DesktopBridgeTest, AnUnfinishedWriteOfTheBoardIsClearedAtTheNextRun) {
+    WriteBoardFile("0 40\n");
+    const fs::path left = dir / (std::string(DesktopBridge::kLeaderboardFile) + ".a1B2c3");
+    std::ofstream(left) << "0 9";
+    DesktopBridge bridge(dir.string());
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(bridge.BestScore(0), 40u);
 }
 
 TEST_F(DesktopBridgeTest, AnUnwritableSaveDirectoryKeepsScoresInMemory) {
@@ -187,7 +223,7 @@ TEST_F(DesktopBridgeTest, AnUnwritableSaveDirectoryKeepsScoresInMemory) {
     PlatformBridge::Install(&bridge);
     const int before = NuriLogLineCount();
     HPlatformAddon::SendLeaderBoard(0, 9);
-    // The call's own line, and the one saying the board stays in memory.
+    // The call's own line, and the one saying why the board could not be written.
     EXPECT_EQ(NuriLogLineCount() - before, 2);
     EXPECT_EQ(bridge.BestScore(0), 9u);
 }
