@@ -26,6 +26,7 @@
 #include "platform/PlatformBridge.h"
 #include "rules/CGameManager.h"
 #include "table/CNodeCard.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
 
 // A stock order written as where each card goes in the deal: eight floor cards (slots 0..7),
@@ -91,7 +92,7 @@ inline RiggedDeal PlainDeal() {
 // save directory, the user's taps and keys going through the event dispatcher as a mouse's do.
 class SceneFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = testsupport::kFrame;
     static constexpr int64_t kClockStart = 1767000000;
     static constexpr int kTouchId = 7;
 
@@ -149,12 +150,7 @@ protected:
     CSceneGame* table() const { return dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()); }
     int state() const { return table() ? table()->state : -1; }
 
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            director()->tick(kFrame);
-            Clock::Advance(kFrame);
-        }
-    }
+    void tick(int n = 1) { testsupport::Frames(n); }
     void run(double seconds) { tick(static_cast<int>(std::lround(seconds / kFrame))); }
     // Ticks until pred() holds; false after `seconds` of virtual time.
     bool runUntil(const std::function<bool()>& pred, double seconds = 60) {
@@ -201,8 +197,7 @@ protected:
         tick();
     }
     void back() {
-        events()->keyPressed(eng::KeyCode::Back);
-        events()->keyReleased(eng::KeyCode::Back);
+        testsupport::PressBack();
         tick();
     }
     // The centre of a button of a popup's table.
@@ -264,13 +259,7 @@ protected:
         return money;
     }
 
-    std::string shot(const std::string& name) {
-        if (!director()->getView()) director()->setView(eng::View::createHeadless(540, 960));
-        if (!director()->getView()) return {};
-        std::filesystem::create_directories(NURI_SHOT_DIR);
-        const std::string path = std::string(NURI_SHOT_DIR) + "/" + name + ".png";
-        return director()->getView()->saveFrame(path) ? path : std::string();
-    }
+    std::string shot(const std::string& name) { return testsupport::SaveShot(NURI_SHOT_DIR, name); }
 
     std::string saveDir;
     testsupport::RecordingBridge bridge;

@@ -21,6 +21,7 @@
 #include "screens/CLayerPopMenu.h"
 #include "screens/CSceneMenu.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/ManifestCells.h"
 #include "tests/support/RecordingBridge.h"
 #include "tools/assetgen/manifest/menu.h"
@@ -42,19 +43,14 @@ public:
 
 class MenuFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = testsupport::kFrame;
 
     // Local noon of a day counted from the first day of the tests.
     static int64_t day(int n, int hour = 12) { return apptest::localUnix(2027, 3, 1 + n, hour, 0, 0); }
 
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
-        apptest::resetApp();
-        app = AppManager::GetInstance();
-        AppManager::setSaveDirectory(saveDir.path());
+        app = testsupport::StartHeadlessApp(saveDir.path());
         Clock::Start(day(0));
         PlatformBridge::Install(&bridge);
         eng::AudioEngine::setPlayObserver([this](const std::string& path, bool) {
@@ -108,13 +104,7 @@ protected:
     static eng::EventDispatcher* events() { return director()->getEventDispatcher(); }
     static CSceneMenu* menu() { return dynamic_cast<CSceneMenu*>(CHbLayer::getMainLayer()); }
 
-    static void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            director()->tick(kFrame);
-            Clock::Advance(kFrame);
-        }
-    }
+    static void frames(int n) { testsupport::Frames(n); }
     static void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     void down(float x, float y) { events()->touchBegan(++touchId_, eng::Vec2(x, y)); }
@@ -129,8 +119,7 @@ protected:
     }
     void back()
     {
-        events()->keyPressed(eng::KeyCode::Back);
-        events()->keyReleased(eng::KeyCode::Back);
+        testsupport::PressBack();
         frames(1);
     }
 
@@ -201,13 +190,7 @@ protected:
     }
 
     // Writes the running scene to <build>/shots/<name>.png for people to look at.
-    void shot(const std::string& name)
-    {
-        if (director()->getView() == nullptr) director()->setView(eng::View::createHeadless(540, 960));
-        ASSERT_NE(director()->getView(), nullptr);
-        std::filesystem::create_directories(NURI_SHOTS_DIR);
-        EXPECT_TRUE(director()->getView()->saveFrame(std::string(NURI_SHOTS_DIR) + "/" + name + ".png"));
-    }
+    void shot(const std::string& name) { EXPECT_NE(testsupport::SaveShot(NURI_SHOTS_DIR, name), ""); }
 
     apptest::ZoneScope zone{"KST-9"};
     apptest::TempDir saveDir;

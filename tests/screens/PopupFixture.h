@@ -18,6 +18,7 @@
 #include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
 
 namespace popuptest {
@@ -59,17 +60,12 @@ public:
 
 class PopupFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kFrame = testsupport::kFrame;
     static constexpr int64_t kStartTime = 1800000000;
 
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
-        apptest::resetApp();
-        app = AppManager::GetInstance();
-        AppManager::setSaveDirectory(saveDir.path());
+        app = testsupport::StartHeadlessApp(saveDir.path());
         app->setNewPlayerRecord();
         app->review_done = 1;
         Clock::Start(kStartTime);
@@ -104,13 +100,7 @@ protected:
     eng::Scene* scene() const { return director()->getRunningScene(); }
 
     // Frames of the virtual clock; the game's clock moves with them.
-    static void frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            director()->tick(kFrame);
-            Clock::Advance(kFrame);
-        }
-    }
+    static void frames(int n) { testsupport::Frames(n); }
     static void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     // A touch that goes down at (x, y) and up at (ux, uy).
@@ -124,8 +114,7 @@ protected:
     void tap(float x, float y) { touch(x, y, x, y); }
     void back()
     {
-        events()->keyPressed(eng::KeyCode::Back);
-        events()->keyReleased(eng::KeyCode::Back);
+        testsupport::PressBack();
         frames(1);
     }
 
@@ -163,10 +152,7 @@ protected:
             ground->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(540, 960), eng::Color4F(0.13f, 0.36f, 0.2f, 1));
             parent->addChild(std::move(ground), -1, kGroundTag);
         }
-        if (director()->getView() == nullptr) director()->setView(eng::View::createHeadless(540, 960));
-        ASSERT_NE(director()->getView(), nullptr);
-        std::filesystem::create_directories(NURI_SHOTS_DIR);
-        EXPECT_TRUE(director()->getView()->saveFrame(std::string(NURI_SHOTS_DIR) + "/" + name + ".png"));
+        EXPECT_NE(testsupport::SaveShot(NURI_SHOTS_DIR, name), "");
     }
 
     apptest::TempDir saveDir;

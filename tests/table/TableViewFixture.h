@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/View.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/ManifestCells.h"
 #include "tools/assetgen/manifest/effect.h"
 #include "tools/assetgen/manifest/game.h"
@@ -79,14 +80,7 @@ protected:
     void runTo(double t) { run(t - now); }
 
     // Writes the running scene to build-dir/shots/<name>.png; the path, empty on failure.
-    std::string shot(const std::string& name)
-    {
-        if (!director()->getView()) director()->setView(eng::View::createHeadless(540, 960));
-        if (!director()->getView()) return {};
-        std::filesystem::create_directories(NURI_SHOT_DIR);
-        const std::string path = std::string(NURI_SHOT_DIR) + "/" + name + ".png";
-        return director()->getView()->saveFrame(path) ? path : std::string();
-    }
+    std::string shot(const std::string& name) { return testsupport::SaveShot(NURI_SHOT_DIR, name); }
 
     // Whether the node and all its ancestors are visible.
     static bool shown(const eng::Node* n)
