@@ -1,6 +1,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -21,7 +22,12 @@ struct Node::Timer {
     bool cancelled = false;
 };
 
-Node::Node() = default;
+namespace {
+// Serials start at 1, so 0 can stand for "no node" in whoever keeps one.
+std::atomic<uint64_t> lastSerial{0};
+}  // namespace
+
+Node::Node() : serial_(lastSerial.fetch_add(1, std::memory_order_relaxed) + 1) {}
 
 Node::~Node() {
     // The dispatcher must not keep listeners that point at a node that is gone.

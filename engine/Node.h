@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,11 @@ public:
     int getTag() const { return tag_; }
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
+    // A number no other node of this process has had. Code that must tell whether the node it
+    // sees now is the one it saw before compares this, never the address: a node made after
+    // another was destroyed may be given that one's address, depending on what else the heap
+    // holds, and a run that asks by address then acts differently with a different heap.
+    uint64_t getSerial() const { return serial_; }
 
     // --- geometry ---
     void setPosition(float x, float y);
@@ -230,6 +236,7 @@ private:
     void sortChildren() const;
     std::unique_ptr<Node> takeChild(Node* child);
 
+    uint64_t serial_;
     int tag_ = -1;
     std::string name_;
     Vec2 pos_;

@@ -115,11 +115,11 @@ void AutoPlayer::injectInput(double /*now*/) {
         actOffTable(main);
         return;
     }
-    if (top_ == nullptr || topNormalLooks_ < 2) return;
+    if (top_ == 0 || topNormalLooks_ < 2) return;
     auto* scene = dynamic_cast<CSceneGame*>(main);
     if (scene == nullptr) return;
     CHbLayer* top = TopLayer(scene);
-    if (top != top_ || top->state != CHbLayer::kStateNormal) return;
+    if (top->getSerial() != top_ || top->state != CHbLayer::kStateNormal) return;
     if (top == scene)
         actOnTable(scene);
     else
@@ -130,8 +130,8 @@ void AutoPlayer::injectInput(double /*now*/) {
 // away, the menu's popups answered and an affordable channel chosen on the list; the advert
 // scene is waited out.
 void AutoPlayer::actOffTable(CHbLayer* main) {
-    if (main != offTable_) {
-        offTable_ = main;
+    if (main->getSerial() != offTable_) {
+        offTable_ = main->getSerial();
         offTableLooks_ = 0;
         offTableTaps_ = !chance(2);  // the start and the title: a tap, or their own time
     }
@@ -226,8 +226,9 @@ void AutoPlayer::actOnPopup(CHbLayer* popup) {
     // Any button may be the next one; a video started by it ends as the dice say.
     if (bridge_ != nullptr) bridge_->SetVideoResult(kVideoResults[pick(static_cast<int>(std::size(kVideoResults)))]);
     const S_SELECT_ITEM& item = buttons->item[pick(buttons->count)];
-    if (dynamic_cast<CLayerPopMenu*>(popup) != nullptr && popup->getParent() == scene_ &&
-        scene_->state == CSceneGame::kStateQuit && &item == &buttons->item[1]) {
+    const auto* table = dynamic_cast<const CSceneGame*>(popup->getParent());
+    if (dynamic_cast<CLayerPopMenu*>(popup) != nullptr && table != nullptr && table->state == CSceneGame::kStateQuit &&
+        &item == &buttons->item[1]) {
         summary_.quits += 1;
     }
     const eng::Vec2 at = Centre(item);
@@ -237,7 +238,7 @@ void AutoPlayer::actOnPopup(CHbLayer* popup) {
 void AutoPlayer::checkGame(double now, CSceneGame* scene) {
     CGameManager* gm = scene->game_manager;
     const int state = scene->state;
-    const bool newScene = scene != scene_;
+    const bool newScene = scene->getSerial() != scene_;
     if (state == CSceneGame::kStateDealing && (newScene || sceneState_ != CSceneGame::kStateDealing)) {
         if (inGame_ && !newScene && gm->nagari == 1) {
             summary_.draws += 1;
@@ -285,7 +286,7 @@ void AutoPlayer::observe(double now) {
     auto* scene = dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer());
     if (scene == nullptr) {
         if (now - lastProgress_ > kStallSeconds) fail(now, "no table is running");
-        top_ = nullptr;
+        top_ = 0;
         return;
     }
     checkGame(now, scene);
@@ -299,16 +300,16 @@ void AutoPlayer::observe(double now) {
     }
 
     CHbLayer* top = TopLayer(scene);
-    if (top == top_ && top->state == CHbLayer::kStateNormal)
+    if (top->getSerial() == top_ && top->state == CHbLayer::kStateNormal)
         topNormalLooks_ += 1;
     else
         topNormalLooks_ = top->state == CHbLayer::kStateNormal ? 1 : 0;
-    top_ = top;
+    top_ = top->getSerial();
     if (top->state == CHbLayer::kStateNormal || scene->state == CSceneGame::kStateResult) lastProgress_ = now;
     if (now - lastProgress_ > kStallSeconds)
         fail(now, "stalled: no input for %.0f s (table state %d, top layer state %d)", kStallSeconds, scene->state,
              top->state);
-    scene_ = scene;
+    scene_ = scene->getSerial();
     sceneState_ = scene->state;
 }
 

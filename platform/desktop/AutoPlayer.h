@@ -73,19 +73,23 @@ private:
     bool backPending_ = false;
     int touchId_ = 2000;
 
+    // The layers and the table seen at the last look are kept by their serials, not their
+    // addresses: a layer opened after another closed may take its address, and whether it does
+    // depends on the heap (a longer file name given to the host is enough), so comparing
+    // addresses would let the heap, not the game, decide the dice and the waits of a replay.
     // The layer that was on top at the last look, and for how many looks in a row it has been
     // in its normal state.
-    const CHbLayer* top_ = nullptr;
+    uint64_t top_ = 0;
     int topNormalLooks_ = 0;
 
     // The main layer of a scene other than the table at the last look, how many looks it has
     // been ready for input, and whether the start or title is to be tapped away.
-    const CHbLayer* offTable_ = nullptr;
+    uint64_t offTable_ = 0;
     int offTableLooks_ = 0;
     bool offTableTaps_ = false;
 
     // The table at the last look.
-    const CSceneGame* scene_ = nullptr;
+    uint64_t scene_ = 0;
     int sceneState_ = -1;
     // A tap that was meant to play a card: the look at which it must have been taken.
     int playCheckLooks_ = -1;
