@@ -121,27 +121,15 @@ TEST_P(SheetFiles, MatchesManifest) {
     }
 }
 
-// Sheets whose cells may meet with drawn pixels on both sides of a shared edge: the card atlas
-// lays its faces edge to edge by design, and the others still hold art that reaches past its
-// cell into the next one.
-bool MayTouchAcrossEdges(const Sheet& s) {
-    constexpr const char* kTouching[] = {
-        "game_card.png",                               // faces edge to edge
-        "eff_cha_2.png", "eff_cha_5.png", "eff_cha_6.png", "game_eff_0.png",
-        "game_eff_2.png", "pop_title.png", "today.png",  // still reach over
-    };
-    for (const char* f : kTouching) {
-        if (std::string(s.file) == f) return true;
-    }
-    return false;
-}
+// The card atlas lays its faces edge to edge, drawn pixels on both sides of every shared edge;
+// the cells of every other sheet are separate pictures with clear pixels around each.
+bool CellsMeetEdgeToEdge(const Sheet& s) { return std::string(s.file) == "game_card.png"; }
 
 // A motif that reaches past its cell's edge shows as a speck at the edge of the cell beside it.
-// Drawn pixels straddling an edge two cells share are that motif crossing over (the cells of
-// these sheets are separate pictures, each with clear pixels around it).
+// Drawn pixels straddling an edge two cells share are that motif crossing over.
 TEST_P(SheetFiles, ArtStaysInsideItsCell) {
     const Sheet& s = *GetParam();
-    if (s.opaque || MayTouchAcrossEdges(s)) GTEST_SKIP() << s.file << " cells meet edge to edge";
+    if (s.opaque || CellsMeetEdgeToEdge(s)) GTEST_SKIP() << s.file << " cells meet edge to edge";
     ImageFile img(PathOf(s));
     ASSERT_TRUE(img.ok()) << PathOf(s);
     auto drawn = [&](int x, int y) { return (img.Pixel(x, y) >> 24) != 0; };

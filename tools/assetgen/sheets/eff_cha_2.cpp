@@ -16,8 +16,9 @@ namespace {
 // A small rain cloud over the head; the drops fall lower in the second frame.
 void RainCloud(const Painter& p, Box b, int frame) {
     cairo_t* cr = p.cr();
-    double cx = b.x + b.w / 2, cy = b.y + 16;
-    p.Cloud(cx, cy, 56, Hex(0x8a94a6), Hex(0x4a5466));
+    // Its top lobe stays inside the cell: the frames are cut one under another.
+    double cx = b.x + b.w / 2, cy = b.y + 21;
+    p.Cloud(cx, cy, 48, Hex(0x8a94a6), Hex(0x4a5466));
     cairo_save(cr);
     cairo_set_source_rgba(cr, 0.35, 0.65, 1.0, 0.9);
     cairo_set_line_width(cr, 2.5);

@@ -27,9 +27,10 @@ void DrawEffCha5(const Painter& p, const Sheet& sheet) {
         double cx = b.x + b.w / 2, cy = b.y + b.h / 2 + 4;
         Icons::Heart(p, cx, cy, kBeats[i][0], Hex(0xff4a7a, kBeats[i][1]), false);
         if (i >= 3) {
+            // The burst spreads no wider than the cell: the strip's frames stand side by side.
             for (int k = 0; k < 4; ++k) {
                 double a = k * M_PI / 2 + 0.6;
-                Icons::Heart(p, cx + std::cos(a) * (10 + 6 * i), cy + std::sin(a) * (8 + 5 * i),
+                Icons::Heart(p, cx + std::cos(a) * (10 + 5 * i), cy + std::sin(a) * (8 + 5 * i),
                              6, Hex(0xff8aa8, 0.9), false);
             }
         }

@@ -17,8 +17,9 @@ void DrawEffCha6(const Painter& p, const Sheet& sheet) {
         p.Panel(bubble, 10, Hex(0xfff4c0), Hex(0x8a4a10), 2);
         p.TextCentered(bubble, c.text, {Font::Round, 20, Hex(0x8a2a10), kClear, 0, kClear});
     }
-    // Puff widths and opacities of the strip's five frames.
-    constexpr double kPuffs[][2] = {{12, 0.95}, {22, 0.95}, {30, 0.85}, {34, 0.6}, {38, 0.3}};
+    // Puff widths and opacities of the strip's five frames; the widest stays inside its cell,
+    // as the frames stand side by side.
+    constexpr double kPuffs[][2] = {{12, 0.95}, {22, 0.95}, {30, 0.85}, {34, 0.6}, {36, 0.3}};
     for (int i = 0; i < 5; ++i) {
         Box b = CellBox(sheet.cells[2 + i]);
         p.Cloud(b.x + b.w / 2, b.y + b.h / 2 + 2, kPuffs[i][0], Hex(0x9a948a, kPuffs[i][1]),

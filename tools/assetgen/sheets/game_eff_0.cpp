@@ -39,7 +39,8 @@ void DrawGameEff0(const Painter& p, const Sheet& sheet) {
         Box b = CellBox(c);
         double heat = i / 8.0;
         Rgba outer = {0.95, 0.55 - 0.4 * heat, 0.10, 1};
-        Burst(p, b.x + b.w / 2, b.y + b.h / 2, b.w * 0.49, 12 + i, kGoldLight, outer);
+        // The rays' mitred tips reach past their radius; this one keeps them inside the cell.
+        Burst(p, b.x + b.w / 2, b.y + b.h / 2, b.w * 0.46, 12 + i, kGoldLight, outer);
         p.TextCentered(Inset(b, 12), c.text,
                        {Font::Round, 52, kWhite, Shade(kDeepRed, -0.3), 4, Hex(0x000000, 0.5)});
         for (int s = 0; s <= i / 3; ++s) {

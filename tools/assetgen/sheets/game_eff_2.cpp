@@ -69,7 +69,8 @@ void DrawGameEff2(const Painter& p, const Sheet& sheet) {
         }
         bool done = StartsWith(c.name, "done_") || StartsWith(c.name, "bright_");
         Box plate = Inset(b, 4);
-        if (done) p.SoftShadow(plate, 12, 3, WithAlpha(kGoldLight, 0.9));
+        // The glow ends just inside the cell, whose neighbours are cut right at its edges.
+        if (done) p.SoftShadow(plate, 12, 2.5, WithAlpha(kGoldLight, 0.9));
         p.GradientPanel(plate, 12, Shade(look.base, 0.3), Shade(look.base, -0.35), look.edge,
                         done ? 3 : 2);
         p.TextCentered(Inset(plate, 5), c.text,

@@ -9,10 +9,11 @@ void DrawPopTitle(const Painter& p, const Sheet& sheet) {
         const Cell& c = sheet.cells[i];
         Box b = CellBox(c);
         double mid = b.y + b.h / 2;
-        // The folded tails at both ends.
+        // The folded tails at both ends, their mitred corners short of the cell's edge, where
+        // the next strip is cut.
         for (int side = 0; side < 2; ++side) {
             double x0 = side == 0 ? b.x + 40 : b.x + b.w - 40;
-            double x1 = side == 0 ? b.x + 2 : b.x + b.w - 2;
+            double x1 = side == 0 ? b.x + 4 : b.x + b.w - 4;
             cairo_new_path(cr);
             cairo_move_to(cr, x0, b.y + 12);
             cairo_line_to(cr, x1, b.y + 12);

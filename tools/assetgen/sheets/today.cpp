@@ -56,12 +56,14 @@ void DrawToday(const Painter& p, const Sheet& sheet) {
     cairo_restore(cr);
     for (const char* frame : {"frame", "frame_7"}) {
         Box f = CellBox(CellNamed(sheet, frame));
+        // The glow and the glints end short of the frame's edges: the day cards and the
+        // stamp are cut right beside them.
         for (int i = 0; i < 4; ++i) {
-            p.Panel(Inset(f, 1 + i * 1.5), 14, kClear, WithAlpha(kGoldLight, 0.25 + i * 0.12), 2.2);
+            p.Panel(Inset(f, 2 + i * 1.5), 14, kClear, WithAlpha(kGoldLight, 0.25 + i * 0.12), 2.2);
         }
-        p.Panel(Inset(f, 6), 11, kClear, kYellow, 3);
-        p.Glint(f.x + 10, f.y + 10, 12, kWhite);
-        p.Glint(f.x + f.w - 10, f.y + f.h - 10, 10, kWhite);
+        p.Panel(Inset(f, 6.5), 11, kClear, kYellow, 3);
+        p.Glint(f.x + 13, f.y + 13, 11, kWhite);
+        p.Glint(f.x + f.w - 12, f.y + f.h - 12, 10, kWhite);
     }
     Icons::CloseMark(p, CellBox(CellNamed(sheet, "close")));
 }
