@@ -25,6 +25,7 @@
 #include "game/CSceneGame.h"
 #include "platform/PlatformBridge.h"
 #include "rules/CGameManager.h"
+#include "table/CLayerPopGame.h"
 #include "table/CNodeCard.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
@@ -85,6 +86,15 @@ inline RiggedDeal PlainDeal() {
     d.user = {0, 1, 33, 34, 37, 38, 41, 42, 45, 46};
     d.com = {3, 5, 7, 9, 11, 13, 15, 17, 19, 21};
     d.stockHead = {39};
+    return d;
+}
+
+// A table where the user may stop at the first play: three brights and the godori birds lie at
+// the bottom of the stock, for playToTheFirstOffer() to give to the user before the first play
+// (eight points once a card is taken).
+inline RiggedDeal StopDeal() {
+    RiggedDeal d = PlainDeal();
+    d.stockTail = {8, 28, 40, 4, 12, 29};
     return d;
 }
 
@@ -214,6 +224,13 @@ protected:
         ASSERT_NE(card, nullptr) << "no sprite for tag " << tag;
         const eng::Vec2 at = card->getPosition();
         tap(at.x, at.y);
+    }
+    // Gives the user the cards of the deal's stock tail as taken, then plays the user's January
+    // card: the offer to go or stop, once it takes input; null when none comes.
+    CLayerPopGame* playToTheFirstOffer(const RiggedDeal& deal) {
+        for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+        tapCard(deal.tagOf(0));
+        return untilPopup<CLayerPopGame>();
     }
     int handPlaceOf(int player, int tag) const {
         for (int p = 0; p < 10; ++p)

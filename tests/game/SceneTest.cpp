@@ -47,10 +47,7 @@ TEST_F(Scene, GoAndStopFromThePopup) {
         SCOPED_TRACE(button);
         TearDown();
         SetUp();
-        RiggedDeal deal = PlainDeal();
-        // Three brights and the godori birds lie at the bottom of the stock, to be given to the
-        // user before the first play: eight points once a card is taken.
-        deal.stockTail = {8, 28, 40, 4, 12, 29};
+        const RiggedDeal deal = StopDeal();
         start(&deal);
         ASSERT_TRUE(untilUserTurn());
         for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
@@ -178,16 +175,13 @@ TEST_F(Scene, AFloorPresidentWinsForTheLeaderWithoutAQuestion) {
 }
 
 TEST_F(Scene, ACarriedDrawDoublesTheNextStopAndIsClearedByIt) {
-    RiggedDeal deal = PlainDeal();
-    deal.stockTail = {8, 28, 40, 4, 12, 29};
+    const RiggedDeal deal = StopDeal();
     app->setGamePlay(0);
     start(&deal);
     // The draw carried from the game before, as a drawn game hands it on.
     gm->nagari = 1;
     ASSERT_TRUE(untilUserTurn());
-    for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
-    tapCard(deal.tagOf(0));
-    auto* go = untilPopup<CLayerPopGame>();
+    auto* go = playToTheFirstOffer(deal);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(gm->multi_nagari, 2);
     tapButton(go, 0);
@@ -340,8 +334,7 @@ class SceneDraw : public SceneFixture {};
 
 TEST_F(SceneDraw, ADrawRestartsAtOnceAndTheNextStopPaysDouble) {
     const RiggedDeal plain = PlainDeal();
-    RiggedDeal next = PlainDeal();
-    next.stockTail = {8, 28, 40, 4, 12, 29};
+    const RiggedDeal next = StopDeal();
     const std::vector<int> second = next.order();
     ASSERT_TRUE(CGameManager::rigDeck(second.data(), CARD_COUNT));
     start(&plain);
@@ -366,9 +359,7 @@ TEST_F(SceneDraw, ADrawRestartsAtOnceAndTheNextStopPaysDouble) {
 
     // The next game, stopped at the first chance, pays with the draw's factor.
     ASSERT_TRUE(untilUserTurn());
-    for (int pic : next.stockTail) gm->playerGainSetTag(0, next.tagOf(pic), pic, card_kind_table[pic].kind);
-    tapCard(next.tagOf(0));
-    auto* go = untilPopup<CLayerPopGame>();
+    auto* go = playToTheFirstOffer(next);
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(gm->multi_nagari, 2);
     tapButton(go, 0);
@@ -480,13 +471,10 @@ TEST_F(SceneWaits, TheNextCardVideosAnswers) {
 }
 
 TEST_F(SceneWaits, TheResultAndTheDecisionPopupsKeepTheBackKey) {
-    RiggedDeal deal = PlainDeal();
-    deal.stockTail = {8, 28, 40, 4, 12, 29};
+    const RiggedDeal deal = StopDeal();
     start(&deal);
     ASSERT_TRUE(untilUserTurn());
-    for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
-    tapCard(deal.tagOf(0));
-    auto* go = untilPopup<CLayerPopGame>();
+    auto* go = playToTheFirstOffer(deal);
     ASSERT_NE(go, nullptr);
     back();
     run(1.0);
@@ -574,13 +562,10 @@ protected:
     // A game the user wins by stopping at the first chance, up to its result popup.
     CLayerResult* winFirstGame(bool advertDue) {
         if (advertDue) app->no_ads_until = 0;
-        RiggedDeal deal = PlainDeal();
-        deal.stockTail = {8, 28, 40, 4, 12, 29};
+        const RiggedDeal deal = StopDeal();
         start(&deal);
         if (!untilUserTurn()) return nullptr;
-        for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
-        tapCard(deal.tagOf(0));
-        auto* go = untilPopup<CLayerPopGame>();
+        auto* go = playToTheFirstOffer(deal);
         if (go == nullptr) return nullptr;
         tapButton(go, 0);
         return untilPopup<CLayerResult>();
