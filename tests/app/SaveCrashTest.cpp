@@ -25,17 +25,15 @@
 #include "app/HbUtil.h"
 #include "app/Log.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/SaveFixture.h"
 
 namespace {
 
 using apptest::countEntries;
 using apptest::fileExists;
 using apptest::readFile;
+using apptest::recordOf;
 using apptest::writeFile;
-
-std::string recordOf(const AppManager* app) {
-    return std::string(reinterpret_cast<const char*>(app), AppManager::kRecordSize);
-}
 
 // Every save of the writer is record number n, written all through it, so a file pieced
 // together from two saves, or from a save and nothing, does not pass as one.
@@ -81,22 +79,7 @@ private:
     std::string m_path;
 };
 
-class SaveCrash : public ::testing::Test {
-protected:
-    void SetUp() override {
-        NuriLogSetQuiet(true);
-        apptest::resetApp();
-        AppManager::setSaveDirectory(dir.path());
-    }
-    void TearDown() override {
-        AppManager::setSaveDirectory("");
-        NuriLogSetQuiet(false);
-    }
-    std::string savePath() const { return dir.file(AppManager::kSaveFileName); }
-
-    ScratchDir dir;
-    AppManager* app = AppManager::GetInstance();
-};
+class SaveCrash : public apptest::SaveDirFixture<ScratchDir> {};
 
 // A writer process loads the record and saves it with a rising number, as fast as it can,
 // until it is killed at a random instant; then the record is loaded as the next launch would.

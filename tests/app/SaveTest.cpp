@@ -11,16 +11,14 @@
 #include "app/HbUtil.h"
 #include "app/Log.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/app/SaveFixture.h"
 
 namespace {
 
 using apptest::fileExists;
+using apptest::recordOf;
 using apptest::readFile;
 using apptest::writeFile;
-
-std::string recordOf(const AppManager* app) {
-    return std::string(reinterpret_cast<const char*>(app), AppManager::kRecordSize);
-}
 
 std::string scrambled(std::string bytes) {
     HbUtil::SimpleEncrypt(reinterpret_cast<unsigned char*>(bytes.data()),
@@ -28,18 +26,8 @@ std::string scrambled(std::string bytes) {
     return bytes;
 }
 
-class SaveFile : public ::testing::Test {
+class SaveFile : public apptest::SaveDirFixture<apptest::TempDir> {
 protected:
-    void SetUp() override {
-        NuriLogSetQuiet(true);
-        apptest::resetApp();
-        AppManager::setSaveDirectory(dir.path());
-    }
-    void TearDown() override {
-        AppManager::setSaveDirectory("");
-        NuriLogSetQuiet(false);
-    }
-
     // A record a player might have, reserved bytes included.
     std::string playedRecord() {
         app->setNewPlayerRecord();
@@ -61,11 +49,7 @@ protected:
         return recordOf(app);
     }
 
-    std::string savePath() const { return dir.file(AppManager::kSaveFileName); }
     std::string badPath() const { return savePath() + ".bad"; }
-
-    apptest::TempDir dir;
-    AppManager* app = AppManager::GetInstance();
 };
 
 TEST_F(SaveFile, FirstLaunchWritesANewPlayerAtOnce) {
