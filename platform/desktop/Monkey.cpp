@@ -475,7 +475,7 @@ void Monkey::checkInputState(double now, bool backgrounded) {
 void Monkey::checkTable(double now, CSceneGame* scene) {
     CGameManager* gm = scene->game_manager;
     const int state = scene->state;
-    const bool newScene = scene != scene_;
+    const bool newScene = scene->getSerial() != scene_;
     const uint64_t sum = gm->money[0] + gm->money[1];
     if (state == CSceneGame::kStateDealing && (newScene || sceneState_ != CSceneGame::kStateDealing)) {
         inGame_ = true;
@@ -500,7 +500,7 @@ void Monkey::checkTable(double now, CSceneGame* scene) {
     }
     if (state == CSceneGame::kStateNormal && gm->turn == 1) fail(now, "input is open on the computer's turn");
     if (state == CSceneGame::kStateLeaving) inGame_ = false;
-    scene_ = scene;
+    scene_ = scene->getSerial();
     sceneState_ = state;
 }
 
@@ -524,7 +524,7 @@ void Monkey::observe(double now) {
     if (auto* scene = dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer()))
         checkTable(now, scene);
     else
-        scene_ = nullptr;
+        scene_ = 0;
     // After every frame an input arrived in, and a few times a second besides (timers save too).
     if (stepped || frame_ % 10 == 0) checkSaveFile(now);
     lastNow_ = now;
@@ -547,7 +547,7 @@ bool Monkey::relaunchAfterExit(double now, const std::function<void()>& launch) 
     const uint64_t before = saved->money;
     launch();
     inBackground_ = false;
-    scene_ = nullptr;
+    scene_ = 0;
     inGame_ = false;
     const uint64_t after = AppManager::GetInstance()->money;
     if (after != before)

@@ -122,8 +122,9 @@ private:
     double lastNow_ = 0;
     bool finished_ = false;
 
-    // The table being watched and the money at its deal.
-    const CSceneGame* scene_ = nullptr;
+    // The table being watched (its node serial: a new table may be given a closed one's
+    // address, depending on the heap) and the money at its deal.
+    uint64_t scene_ = 0;
     int sceneState_ = -1;
     bool inGame_ = false;
     uint64_t gameMoney_ = 0;
