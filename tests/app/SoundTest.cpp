@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "platform/PlatformBridge.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
 
 namespace {
@@ -30,9 +31,7 @@ class SoundTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         eng::Director::getInstance()->reset();
         eng::Director::getInstance()->runWithScene(eng::Scene::create());
         eng::Director::getInstance()->tick(0);

@@ -109,9 +109,7 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists(std::filesystem::path(NURI_RESOURCE_DIR) / "pzImage" / "game"))
             GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         std::string pattern = (std::filesystem::temp_directory_path() / "nuripae-scene-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         saveDir = pattern;

@@ -19,6 +19,7 @@
 #include "platform/PlatformBridge.h"
 #include "tests/support/RecordingBridge.h"
 #include "tests/platform/HostRun.h"
+#include "tests/support/HeadlessScene.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         AppManager::setSaveDirectory(saves_.path().string());
         director_ = eng::Director::getInstance();
         director_->reset();

@@ -16,6 +16,7 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "tests/platform/HostRun.h"
+#include "tests/support/HeadlessScene.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ class HostOverlayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         director()->reset();
         auto scene = eng::Scene::create();
         eng::Node* layer = scene->addChild(eng::Layer::create(), 1 << 30);

@@ -22,6 +22,7 @@
 #include "platform/PlatformBridge.h"
 #include "screens/CSceneMenu.h"
 #include "tests/platform/HostRun.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
 
 namespace {
@@ -33,9 +34,7 @@ class PlatformScenesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         AppManager::setSaveDirectory(saves_.path().string());
         director_ = eng::Director::getInstance();
         director_->reset();

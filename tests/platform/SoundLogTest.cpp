@@ -13,6 +13,7 @@
 #include "platform/PlatformBridge.h"
 #include "platform/desktop/SoundLog.h"
 #include "tests/platform/HostRun.h"
+#include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
 
 namespace {
@@ -40,9 +41,7 @@ class SoundLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         director()->reset();
         director()->runWithScene(eng::Scene::create());
         director()->tick(0);

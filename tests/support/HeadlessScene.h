@@ -20,13 +20,18 @@ namespace testsupport {
 
 inline constexpr double kFrame = 1.0 / 60;
 
-// A blank application, quiet, without a sound device, on the generated resources, saving into
-// `saveDir`.
-inline AppManager* StartHeadlessApp(const std::string& saveDir)
+// How a headless test starts: the log quiet, no sound device, the generated resources.
+inline void StartHeadless()
 {
     NuriLogSetQuiet(true);
     eng::AudioEngine::setUseDevice(false);
     eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+}
+
+// That, and a blank application saving into `saveDir`.
+inline AppManager* StartHeadlessApp(const std::string& saveDir)
+{
+    StartHeadless();
     apptest::resetApp();
     AppManager* app = AppManager::GetInstance();
     AppManager::setSaveDirectory(saveDir);

@@ -40,9 +40,7 @@ protected:
     {
         if (!std::filesystem::exists(std::filesystem::path(NURI_RESOURCE_DIR) / "pzImage" / "effect"))
             GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
-        NuriLogSetQuiet(true);
-        eng::AudioEngine::setUseDevice(false);
-        eng::FileUtils::getInstance()->setResourceRoot(NURI_RESOURCE_DIR);
+        testsupport::StartHeadless();
         director()->reset();
         auto s = eng::Scene::create();
         scene = s.get();
