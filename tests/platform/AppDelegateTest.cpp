@@ -18,6 +18,7 @@
 #include "engine/View.h"
 #include "platform/PlatformBridge.h"
 #include "tests/support/RecordingBridge.h"
+#include "tests/platform/AppFixture.h"
 #include "tests/platform/HostRun.h"
 #include "tests/support/HeadlessScene.h"
 
@@ -25,8 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
-
-using testsupport::RecordingBridge;
 
 // A scene whose main layer slides from x 0 to x 100 over one second; or no main layer at all.
 std::unique_ptr<eng::Scene> SlidingScene(bool withMainLayer)
@@ -39,26 +38,8 @@ std::unique_ptr<eng::Scene> SlidingScene(bool withMainLayer)
     return scene;
 }
 
-class AppDelegateTest : public ::testing::Test {
+class AppDelegateTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
-        testsupport::StartHeadless();
-        AppManager::setSaveDirectory(saves_.path().string());
-        director_ = eng::Director::getInstance();
-        director_->reset();
-        director_->setView(eng::View::create(AppDelegate::kViewName, eng::ViewMode::Headless));
-        PlatformBridge::Install(&bridge_);
-    }
-    void TearDown() override
-    {
-        PlatformBridge::Install(nullptr);
-        director_->resume();
-        director_->startAnimation();
-        director_->reset();
-        NuriLogSetQuiet(false);
-    }
-
     eng::Node* MainLayer() const
     {
         return director_->getRunningScene()->getChildByName(AppDelegate::kMainLayerName);
@@ -67,10 +48,6 @@ protected:
     {
         for (int i = 0; i < frames; ++i) director_->tick(kFrame);
     }
-
-    hostrun::TempDir saves_;
-    RecordingBridge bridge_;
-    eng::Director* director_ = nullptr;
 };
 
 TEST_F(AppDelegateTest, LaunchKeepsTheHostsViewAsksForAppInfoLoadsTheRecordAndRunsTheFirstScene)

@@ -21,6 +21,7 @@
 #include "platform/CSceneTitle.h"
 #include "platform/PlatformBridge.h"
 #include "screens/CSceneMenu.h"
+#include "tests/platform/AppFixture.h"
 #include "tests/platform/HostRun.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/RecordingBridge.h"
@@ -30,29 +31,20 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kFrame = 1.0 / 60;
 
-class PlatformScenesTest : public ::testing::Test {
+class PlatformScenesTest : public AppFixture {
 protected:
     void SetUp() override
     {
-        testsupport::StartHeadless();
-        AppManager::setSaveDirectory(saves_.path().string());
-        director_ = eng::Director::getInstance();
-        director_->reset();
-        director_->setView(eng::View::create(AppDelegate::kViewName, eng::ViewMode::Headless));
-        PlatformBridge::Install(&bridge_);
+        AppFixture::SetUp();
         app_ = AppManager::GetInstance();
         app_->setNewPlayerRecord();
         app_->setGamePlay(0);
     }
     void TearDown() override
     {
-        PlatformBridge::Install(nullptr);
-        director_->resume();
-        director_->startAnimation();
-        director_->reset();
+        AppFixture::TearDown();
         app_->front_ad_count = 0;
         app_->ad_return_to_menu = 0;
-        NuriLogSetQuiet(false);
     }
 
     // Ticks until the running scene's main layer is no longer `layer`; the seconds that took,
@@ -70,9 +62,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) director_->tick(kFrame);
     }
 
-    hostrun::TempDir saves_;
-    testsupport::RecordingBridge bridge_;
-    eng::Director* director_ = nullptr;
     AppManager* app_ = nullptr;
 };
 
