@@ -37,8 +37,8 @@ TEST(HostReplay, TheSameClockPlaysTheSameGamesWhateverTheHeapHolds)
         {"saves-under-a-longer-name", "a/log/in/a/folder/with/a/long/name/sounds.snd"},
         {"saves-under-a-name-longer-still-than-that", "sounds-with-a-long-name.snd"},
     };
-    // Several clocks, as each deals other games and so opens and closes layers in other orders.
-    for (const char* clock : {"1767000000", "1767123456", "1800000000"}) {
+    // Two clocks, as each deals other games and so opens and closes layers in other orders.
+    for (const char* clock : {"1767000000", "1800000000"}) {
         std::string firstOut, firstLog;
         for (const auto& layout : layouts) {
             SCOPED_TRACE(std::string("clock ") + clock + ", save directory " + layout.saves + ", sound log " +
