@@ -42,13 +42,6 @@ protected:
     }
     bool isOpen() const { return parent->getChildByTag(CLayerGameDetail::kTag) != nullptr; }
     static eng::Node* panel(CLayerGameDetail* pop) { return pop->getChildByTag(CLayerGameDetail::kTagPanel); }
-    static std::vector<std::string> labels(eng::Node* node)
-    {
-        std::vector<std::string> out;
-        for (eng::Node* child : node->getChildren())
-            if (auto* label = dynamic_cast<eng::Label*>(child)) out.push_back(label->getString());
-        return out;
-    }
     static std::vector<eng::Vec2> cardPositions(eng::Node* node)
     {
         std::vector<eng::Vec2> out;

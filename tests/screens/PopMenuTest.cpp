@@ -8,13 +8,13 @@
 
 namespace {
 
+using popuptest::kFirstOfTwo;
+using popuptest::kOnlyButton;
+using popuptest::kSecondOfTwo;
 using popuptest::PopupFixture;
 
 // Where a finger lands on each button, in screen coordinates (the middle of its touch area).
 const eng::Vec2 kCloseMark(470, 752);
-const eng::Vec2 kFirstOfTwo(184, 424);
-const eng::Vec2 kSecondOfTwo(356, 424);
-const eng::Vec2 kOnlyButton(270, 424);
 const eng::Vec2 kNextCardClose(396, 648), kNextCardButton(270, 530);
 const eng::Vec2 kDoubleClose(396, 558), kDoubleButton(270, 440);
 

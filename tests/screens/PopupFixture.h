@@ -58,6 +58,12 @@ public:
     }
 };
 
+// Where a finger lands on the buttons of a popup's row of two, or on its one button, in
+// screen coordinates (the middle of its touch area).
+inline const eng::Vec2 kFirstOfTwo(184, 424);
+inline const eng::Vec2 kSecondOfTwo(356, 424);
+inline const eng::Vec2 kOnlyButton(270, 424);
+
 class PopupFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = testsupport::kFrame;
@@ -127,6 +133,15 @@ protected:
             for (eng::Node* grand : child->getChildren())
                 if (auto* label = dynamic_cast<eng::Label*>(grand)) out.push_back(label->getString());
         }
+        return out;
+    }
+
+    // The texts of the node's own labels, in drawing order.
+    static std::vector<std::string> labels(eng::Node* node)
+    {
+        std::vector<std::string> out;
+        for (eng::Node* child : node->getChildren())
+            if (auto* label = dynamic_cast<eng::Label*>(child)) out.push_back(label->getString());
         return out;
     }
 

@@ -11,11 +11,11 @@
 
 namespace {
 
+using popuptest::kFirstOfTwo;
+using popuptest::kOnlyButton;
+using popuptest::kSecondOfTwo;
 using popuptest::PopupFixture;
 
-const eng::Vec2 kFirstOfTwo(184, 424);
-const eng::Vec2 kSecondOfTwo(356, 424);
-const eng::Vec2 kOnlyButton(270, 424);
 const eng::Vec2 kDetailSwitch(408, 532);
 // The offer's button and close mark (the compact body low on the screen).
 const eng::Vec2 kOfferButton(270, 440);
@@ -63,13 +63,6 @@ protected:
         for (eng::Node* child : node->getChildren())
             if (auto* label = dynamic_cast<eng::Label*>(child)) return label;
         return nullptr;
-    }
-    static std::vector<std::string> labels(eng::Node* node)
-    {
-        std::vector<std::string> out;
-        for (eng::Node* child : node->getChildren())
-            if (auto* label = dynamic_cast<eng::Label*>(child)) out.push_back(label->getString());
-        return out;
     }
     // Through the offer to the running video: the popup ends waiting for its result.
     void startVideo(CLayerResult* pop)

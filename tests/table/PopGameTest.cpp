@@ -66,13 +66,6 @@ protected:
         for (eng::Node* child : parent->getChildren()) n += dynamic_cast<CLayerPopGame*>(child) != nullptr;
         return n;
     }
-    static std::vector<std::string> labels(eng::Node* node)
-    {
-        std::vector<std::string> out;
-        for (eng::Node* child : node->getChildren())
-            if (auto* label = dynamic_cast<eng::Label*>(child)) out.push_back(label->getString());
-        return out;
-    }
 };
 
 struct Choice {
