@@ -175,6 +175,7 @@ public:
 private:
     std::unique_ptr<eng::Action> liftHoldDrop(float delay, eng::Vec2 lift, double hold, eng::Vec2 target);
     void landOnFloor(float delay, eng::Vec2 target, int index, bool big, float impact);
+    void hitFlash(float x, float y, float delay, float scale, int sound, int sparks);
     eng::Vec2 compactOwnPosition(int place) const;
     // Where the model has the card with that tag, with its scale and face; false for a tag that
     // is nowhere on the table.

@@ -244,30 +244,22 @@ void CNodeCard::_on_go_eff_change(eng::Node* node, bool toStanding)
 
 // ---------------------------------------------------------------- impacts (card speed)
 
-void CNodeCard::effAni_Hit(float x, float y, float delay)
-{
-    eng::Texture2D* tex = draw->GetTexture(kEffectDir, "game_eff_hit.png");
-    eng::Sprite* flash = draw->createSpriteWithTexture(this, tex, {0, 0, 320, 400}, ALIGN_CENTER, -1, kZImpact, false, 2.0f);
-    flash->setPosition(x, y);
-    draw->makeActionSpeed(flash,
-                          eng::Sequence::create(eng::DelayTime::create(delay), eng::Show::create(),
-                                                eng::DelayTime::create(0.3), eng::RemoveSelf::create()),
-                          true, speed);
-    app->PlayEffAfterDelay(delay, kSndCardBasic, this, true, speed);
-    effAni_Hit_Ani(1, x, y, delay);
-}
+void CNodeCard::effAni_Hit(float x, float y, float delay) { hitFlash(x, y, delay, 2.0f, kSndCardBasic, 1); }
 
-void CNodeCard::effAni_Hit_Big(float x, float y, float delay)
+void CNodeCard::effAni_Hit_Big(float x, float y, float delay) { hitFlash(x, y, delay, 3.0f, kSndCardStrong, 2); }
+
+// The flash of an impact at that scale, shown for 0.3 s, its sound and its sparks.
+void CNodeCard::hitFlash(float x, float y, float delay, float scale, int sound, int sparks)
 {
     eng::Texture2D* tex = draw->GetTexture(kEffectDir, "game_eff_hit.png");
-    eng::Sprite* flash = draw->createSpriteWithTexture(this, tex, {0, 0, 320, 400}, ALIGN_CENTER, -1, kZImpact, false, 3.0f);
+    eng::Sprite* flash = draw->createSpriteWithTexture(this, tex, {0, 0, 320, 400}, ALIGN_CENTER, -1, kZImpact, false, scale);
     flash->setPosition(x, y);
     draw->makeActionSpeed(flash,
                           eng::Sequence::create(eng::DelayTime::create(delay), eng::Show::create(),
                                                 eng::DelayTime::create(0.3), eng::RemoveSelf::create()),
                           true, speed);
-    app->PlayEffAfterDelay(delay, kSndCardStrong, this, true, speed);
-    effAni_Hit_Ani(2, x, y, delay);
+    app->PlayEffAfterDelay(delay, sound, this, true, speed);
+    effAni_Hit_Ani(sparks, x, y, delay);
 }
 
 void CNodeCard::effAni_Hit_Ani(int count, float x, float y, float delay)
