@@ -27,9 +27,7 @@ protected:
     {
         TableViewFixture::SetUp();
         if (IsSkipped()) return;
-        game = CGameManager::GetInstance();
-        for (int p = 0; p < 2; ++p) game->get_player(p)->init();
-        game->turn = 0;
+        game = newGameModel();
         game->winner = 0;
         game->multi_gwangbak = game->multi_meongbak = game->multi_pibak = game->multi_gobak = 1;
         card = newCard(4.5f);

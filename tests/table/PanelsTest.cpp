@@ -19,9 +19,7 @@ protected:
     {
         TableViewFixture::SetUp();
         if (IsSkipped()) return;
-        game = CGameManager::GetInstance();
-        for (int p = 0; p < 2; ++p) game->get_player(p)->init();
-        game->turn = 0;
+        game = newGameModel();
         game->first_player = 0;
         game->nagari = 0;
         game->money[0] = 1234000;

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/View.h"
+#include "rules/CGameManager.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/ManifestCells.h"
 #include "tools/assetgen/manifest/effect.h"
@@ -79,6 +80,16 @@ protected:
 
     // Writes the running scene to build-dir/shots/<name>.png; the path, empty on failure.
     std::string shot(const std::string& name) { return testsupport::SaveShot(NURI_SHOT_DIR, name); }
+
+    // The rules' model as a new game has it: both players' hands, takings and scores cleared, the
+    // user to move.
+    static CGameManager* newGameModel()
+    {
+        CGameManager* game = CGameManager::GetInstance();
+        for (int p = 0; p < 2; ++p) game->get_player(p)->init();
+        game->turn = 0;
+        return game;
+    }
 
     // Whether the node and all its ancestors are visible.
     static bool shown(const eng::Node* n)
