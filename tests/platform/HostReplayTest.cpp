@@ -4,7 +4,9 @@
 // save directory, and each shifts where the next scenes and popups land. A player that tells the
 // layer it saw before from a new one by its address plays differently once a new popup or
 // scene is given the address of one that closed, which some of these layouts bring about within
-// a few dozen games and others never do.
+// a few dozen games and others never do. Under the address sanitizer a freed block is held
+// back from reuse for a long while, so there the runs agree either way: the plain build is the
+// one that shows the fault.
 #include <gtest/gtest.h>
 
 #include <string>
