@@ -51,15 +51,6 @@ const S_SELECT_MENU* ButtonsOf(CHbLayer* popup) {
 AutoPlayer::AutoPlayer(int games, uint64_t seed, DesktopBridge* bridge, std::FILE* out)
     : games_(games), dice_(seed), bridge_(bridge), out_(out) {}
 
-// splitmix64: dice of its own, apart from the game's clock-seeded source.
-uint64_t AutoPlayer::roll() {
-    uint64_t z = (dice_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-int AutoPlayer::pick(int n) { return n <= 1 ? 0 : static_cast<int>(roll() % static_cast<uint64_t>(n)); }
 
 void AutoPlayer::fail(double now, const char* what, ...) {
     if (failed_) return;

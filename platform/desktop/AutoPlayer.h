@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/desktop/Dice.h"
+
 class CHbLayer;
 class CSceneGame;
 class DesktopBridge;
@@ -49,9 +51,9 @@ public:
     static bool readSavedMoney(uint64_t& money);
 
 private:
-    uint64_t roll();
+    uint64_t roll() { return dice_.roll(); }
     // A number 0..n-1 from the dice.
-    int pick(int n);
+    int pick(int n) { return dice_.pick(n); }
     bool chance(int oneIn) { return pick(oneIn) == 0; }
     void fail(double now, const char* what, ...) __attribute__((format(printf, 3, 4)));
 
@@ -62,7 +64,7 @@ private:
     void checkGame(double now, CSceneGame* scene);
 
     int games_;
-    uint64_t dice_;
+    desktop::Dice dice_;
     DesktopBridge* bridge_;
     std::FILE* out_;
     Summary summary_;

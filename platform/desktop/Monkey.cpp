@@ -19,6 +19,7 @@
 #include "platform/NativeCallbacks.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopKeys.h"
+#include "platform/desktop/TopPopup.h"
 #include "rules/CGameManager.h"
 #include "table/CNodeCard.h"
 #include "screens/CHbLayer.h"
@@ -106,19 +107,6 @@ void RemoveCrashNote() {
 #endif
 }
 
-// The top layer: the newest popup still open over the main layer, or a popup's own popup.
-CHbLayer* TopLayer(CHbLayer* layer) {
-    for (;;) {
-        CHbLayer* next = nullptr;
-        for (eng::Node* child : layer->getChildren()) {
-            auto* popup = dynamic_cast<CHbLayer*>(child);
-            if (popup != nullptr && popup->state != CHbLayer::kStateClosed) next = popup;
-        }
-        if (next == nullptr) return layer;
-        layer = next;
-    }
-}
-
 // The centres of every shown picture and text under `node`: buttons, cards, marks.
 void CollectTargets(eng::Node* node, std::vector<eng::Vec2>& out) {
     if (node == nullptr || !node->isVisible()) return;
@@ -152,15 +140,6 @@ Monkey::Monkey(int events, uint64_t seed, DesktopBridge* bridge, std::FILE* out,
 
 Monkey::~Monkey() { RemoveCrashNote(); }
 
-// splitmix64, apart from the game's own clock-seeded source.
-uint64_t Monkey::roll() {
-    uint64_t z = (dice_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
-int Monkey::pick(int n) { return n <= 1 ? 0 : static_cast<int>(roll() % static_cast<uint64_t>(n)); }
 
 // The edges themselves now and then: where areas meet is where bounds go wrong.
 float Monkey::pickX() { return chance(20) ? (chance(2) ? 0.0f : kWidth) : static_cast<float>(pick(5401)) / 10.0f; }
@@ -171,14 +150,14 @@ void Monkey::pickPoint(float& x, float& y) {
         std::vector<eng::Vec2> targets;
         CHbLayer* main = CHbLayer::getMainLayer();
         auto* table = dynamic_cast<CSceneGame*>(main);
-        if (table != nullptr && TopLayer(table) == table && !chance(3)) {
+        if (table != nullptr && desktop::TopLayer(table) == table && !chance(3)) {
             // Most of what a player does at the table is playing a hand card: aim there, or a
             // game would seldom end among the table's many other pictures.
             for (int place = 0; place < table->game_manager->playerOwnCountCard(0); ++place)
                 if (eng::Sprite* card = table->node_card->getSpriteCardMainByTag(table->game_manager->playerOwnGetTag(0, place)))
                     targets.push_back(card->getPosition());
         }
-        if (targets.empty() && main != nullptr) CollectTargets(TopLayer(main), targets);
+        if (targets.empty() && main != nullptr) CollectTargets(desktop::TopLayer(main), targets);
         if (eng::Node* overlay = eng::Director::getInstance()->getOverlay()) CollectTargets(overlay, targets);
         if (!targets.empty()) {
             const eng::Vec2 at = targets[static_cast<size_t>(pick(static_cast<int>(targets.size())))];
@@ -456,7 +435,7 @@ void Monkey::fail(double now, const char* what, ...) {
 void Monkey::checkInputState(double now, bool backgrounded) {
     const bool overlayUp = bridge_ != nullptr && (bridge_->IsVideoShowing() || bridge_->IsBoardShowing());
     CHbLayer* main = CHbLayer::getMainLayer();
-    CHbLayer* top = main != nullptr ? TopLayer(main) : nullptr;
+    CHbLayer* top = main != nullptr ? desktop::TopLayer(main) : nullptr;
     if (overlayUp || (top != nullptr && top->state == CHbLayer::kStateNormal)) {
         sinceInput_ = 0;
         return;

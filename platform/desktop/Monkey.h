@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/Dice.h"
+
 class CHbLayer;
 class CSceneGame;
 class DesktopBridge;
@@ -81,8 +83,9 @@ private:
         int value;
     };
 
-    uint64_t roll();
-    int pick(int n);
+    uint64_t roll() { return dice_.roll(); }
+    // A number 0..n-1 from the dice.
+    int pick(int n) { return dice_.pick(n); }
     bool chance(int oneIn) { return pick(oneIn) == 0; }
     float pickX();
     float pickY();
@@ -98,7 +101,7 @@ private:
 
     int events_;
     uint64_t seed_;
-    uint64_t dice_;
+    desktop::Dice dice_;
     DesktopBridge* bridge_;
     DesktopKeys* keys_ = nullptr;
     std::FILE* out_;
