@@ -116,7 +116,8 @@ std::unique_ptr<AppManager> AppManager::ReadSaveFile(std::string* why) {
     };
     unsigned char* data = nullptr;
     size_t size = 0;
-    HbUtil::LoadFile(kSaveFileName, &data, &size);
+    // Only as much as the launch reads: a huge file under the name is no record either.
+    HbUtil::LoadFile(kSaveFileName, &data, &size, kLongestReadFile);
     if (data == nullptr) return refuse(saveFileExists() ? "the save file cannot be read" : "there is no save file");
     if (size != kRecordSize) {
         std::free(data);
