@@ -120,6 +120,7 @@ public:
 
     // ---- players ----
     CGamePlayer* get_player(int p);
+    const CGamePlayer* get_player(int p) const { return p == 0 || p == 1 ? &players[p] : nullptr; }
     int playerOwnCountCard(int p);
     int playerOwnGetTag(int p, int place);
     int playerOwnSetTag(int p, int tag, int place);
