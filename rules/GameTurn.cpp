@@ -1,5 +1,7 @@
 #include "rules/GameTurn.h"
 
+#include <cstring>
+
 namespace GameTurn {
 
 namespace {
@@ -7,13 +9,19 @@ namespace {
 // The deck and floor of a game: the only place the steps reach it.
 const CGameCard& deckOf(const CGameManager& /*gm*/) { return *CGameCard::GetInstance(); }
 
-bool isCardTag(int tag) { return static_cast<unsigned>(tag) < static_cast<unsigned>(CARD_COUNT); }
-
-// The set states that news are told from: a capture's news are what it changed.
-struct SetState {
-    int state;
-    int count;
-};
+// A set's news are what this capture changed: a card more of an owned set, or the other
+// player's first card splitting it.
+void tellSetNews(const CGameCard& deck, const CGameCard::JokboInfo (&before)[4], CaptureRecord& rec) {
+    for (int s = 0; s < 4; ++s) {
+        const CGameCard::JokboInfo& info = deck.jokbo_info[s];
+        const int stateBefore = before[s].state;
+        const int countBefore = before[s].count;
+        rec.set_counts[s] = info.count;
+        if (info.state == -2 && stateBefore != -2) rec.set_news[s] = CaptureRecord::kSetSplit;
+        else if (info.state == 1 && info.count != countBefore && info.alert > 0)
+            rec.set_news[s] = info.alert == 2 ? CaptureRecord::kSetCompleted : CaptureRecord::kSetOneMissing;
+    }
+}
 
 }  // namespace
 
@@ -114,15 +122,19 @@ PlayRecord play(CGameManager& gm, int place) {
     rec.slot_count = gm.play_slot_count;
     rec.take_four = gm.take_four;
     rec.bomb = gm.is_bomb;
+    // A play fills the first three entries at most: the card, and the rest of a bomb.
     int cards = 0;
-    for (const CGameManager::PlayCard& pc : gm.play_cards) cards += isCardTag(pc.tag);
-    // The played cards are counted into the slot already: they take its last places, in order.
-    int index = gm.play_slot_count - cards;
     rec.card_count = 0;
-    for (const CGameManager::PlayCard& pc : gm.play_cards) {
-        if (pc.tag < 0 || rec.card_count == 3) continue;
-        rec.cards[rec.card_count++] = {pc.tag, pc.col, pc.tag < CARD_COUNT ? index++ : -1};
+    for (int e = 0; e < 3; ++e) {
+        const CGameManager::PlayCard pc = gm.play_cards[e];
+        if (pc.tag < 0) continue;
+        rec.cards[rec.card_count++] = {pc.tag, pc.col, cards};
+        cards += pc.tag < CARD_COUNT;
     }
+    // The played cards are counted into the slot already: they take its last places, in order.
+    const int first = gm.play_slot_count - cards;
+    for (int i = 0; i < rec.card_count; ++i)
+        rec.cards[i].index = rec.cards[i].tag < CARD_COUNT ? first + rec.cards[i].index : -1;
     rec.dummy_count = 0;
     for (int i = 0; i < 2; ++i)
         if (gm.bomb_dummy[i] >= 0) rec.dummies[rec.dummy_count++] = {gm.bomb_dummy[i], gm.play_cards[i + 1].col};
@@ -193,8 +205,8 @@ void chooseCup(CGameManager& gm, int answer) { gm.setPopResultDoublePi(answer); 
 CaptureRecord capture(CGameManager& gm) {
     CaptureRecord rec;
     const CGameCard& deck = deckOf(gm);
-    SetState before[4];
-    for (int s = 0; s < 4; ++s) before[s] = {deck.jokbo_info[s].state, deck.jokbo_info[s].count};
+    CGameCard::JokboInfo before[4];
+    std::memcpy(before, deck.jokbo_info, sizeof(before));
     rec.player = gm.turn;
     rec.capture_sound = gm.game_play_card_get();
     rec.get_count = gm.get_log_count;
@@ -205,17 +217,9 @@ CaptureRecord capture(CGameManager& gm) {
     }
     rec.swept = gm.clean_flag != 0;
     rec.kwang_event = gm.kwang_event;
-    // A set's news are what this capture changed: a card more of an owned set, or the other
-    // player's first card splitting it.
-    for (int s = 0; s < 4; ++s) {
-        const CGameCard::JokboInfo& info = deck.jokbo_info[s];
-        rec.set_counts[s] = info.count;
-        int news = CaptureRecord::kSetNoNews;
-        if (info.state == -2 && before[s].state != -2) news = CaptureRecord::kSetSplit;
-        else if (info.state == 1 && info.count != before[s].count && info.alert > 0)
-            news = info.alert == 2 ? CaptureRecord::kSetCompleted : CaptureRecord::kSetOneMissing;
-        rec.set_news[s] = news;
-    }
+    for (int s = 0; s < 4; ++s) rec.set_news[s] = rec.set_counts[s] = 0;
+    // Most captures advance no set.
+    if (std::memcmp(before, deck.jokbo_info, sizeof(before)) != 0) [[unlikely]] tellSetNews(deck, before, rec);
     return rec;
 }
 
@@ -238,7 +242,6 @@ ScoreRecord score(CGameManager& gm) {
     rec.loser_money_before = gm.money[t ^ 1];
     rec.go = gm.game_play_result_go();
     rec.score = gm.get_player(t)->score;
-    rec.hand = handLayout(gm, t);
     return rec;
 }
 

@@ -144,7 +144,7 @@ struct CaptureRecord {
     bool swept;
     int kwang_event;    // 2..5, or 0/1 for none
     int set_news[4];    // SetNews of every set
-    int set_counts[4];  // how many cards of every set are held
+    int set_counts[4];  // how many cards of a set with news are held, else 0
 };
 
 // A turn event paid, or the third bbuk that ends the game.
@@ -157,11 +157,11 @@ struct EventRecord {
     uint64_t loser_money_before;
 };
 
+// The score of the turn, after the rules sorted the hand (handLayout) and closed up the floor.
 struct ScoreRecord {
     int player;
     int go;      // 0 play on, 1 go or stop to answer, 2 stopped with the last card and settled
     int score;
-    HandLayout hand;
     int loser;
     uint64_t loser_money_before;
 };
