@@ -151,13 +151,16 @@ void CSceneGame::game_play_card_back() {
     float flipEnd = delay;
     if (flip.back_tag >= 0)
         flipEnd = node_card->actionMoveCardBackToBadak(delay, flip.back_tag, flip.back_slot, flip.back_slot_count, flip.event_flag);
+    // The wait below is scaled by the game speed; the labels of a ddadak and a jabbuk answer
+    // in seconds already scaled, turned back into the table's time first.
+    const float speed = node_card->getGameSpeed();
     float effect = 0;
     switch (flip.result) {
     case RESULT_JJOK: effect = node_card->effAni_Kiss(flip.back_slot, flip.back_slot_count, flipEnd); break;
     case RESULT_BBUK: effect = node_card->effAni_Puk(flip.back_slot, flip.back_slot_count, flipEnd); break;
-    case RESULT_DDADAK: effect = node_card->effAni_DDadak(flip.back_slot, flip.back_slot_count, flipEnd + 0.3f); break;
-    case RESULT_JABBUK_HAND: effect = node_card->effAni_Puk_ja(flip.play_slot, flip.play_slot_count, flipEnd); break;
-    case RESULT_JABBUK_BACK: effect = node_card->effAni_Puk_ja(flip.back_slot, flip.back_slot_count, flipEnd); break;
+    case RESULT_DDADAK: effect = speed * node_card->effAni_DDadak(flip.back_slot, flip.back_slot_count, flipEnd + 0.3f); break;
+    case RESULT_JABBUK_HAND: effect = speed * node_card->effAni_Puk_ja(flip.play_slot, flip.play_slot_count, flipEnd); break;
+    case RESULT_JABBUK_BACK: effect = speed * node_card->effAni_Puk_ja(flip.back_slot, flip.back_slot_count, flipEnd); break;
     default: break;
     }
     if (t == 0) node_card->setViewOwnCard(true);
