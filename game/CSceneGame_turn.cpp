@@ -30,8 +30,6 @@ constexpr float kLeaveFade = 0.3f;
 
 // The sound of a set that broke up between the players.
 constexpr int kSoundSetSplit = 4;
-// The sound of the money of an early event.
-constexpr int kSoundEventMoney = 57;
 
 }  // namespace
 
@@ -314,9 +312,9 @@ void CSceneGame::game_play_turn_end(float delay) {
 }
 
 void CSceneGame::setTurnResultPopup(const GameTurn::EventRecord& event) {
-    // The rules have paid the event, or settled the game at a third bbuk.
+    // The rules have paid the event, or settled the game at a third bbuk; the overlay sounds
+    // itself.
     const float effect = node_card->effAni_GamePop(event.player, static_cast<uint64_t>(event.amount > 0 ? event.amount : 0), event.code);
-    app->PlayEff(kSoundEventMoney);
     if (event.ends_game) {
         after(effect, [this] { onTurnResultPopup(); }, false);
         return;

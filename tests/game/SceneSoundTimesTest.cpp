@@ -35,6 +35,19 @@ protected:
     std::vector<std::pair<double, std::string>> plays;
 };
 
+TEST_F(SceneSoundTimes, TheEventMoneyOverlaySoundsOnce) {
+    // A bbuk on the first turn pays the first-bbuk money; nothing else of the turn opens a popup.
+    RiggedDeal deal = PlainDeal();
+    deal.com = {47, 5, 7, 9, 11, 13, 15, 17, 19, 21};
+    deal.stockHead = {3};
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    const double tapped = Clock::NowPrecise();
+    tapCard(deal.tagOf(0));
+    ASSERT_TRUE(runUntil([this] { return gm->turn == 1; }));
+    EXPECT_EQ(timesOf("eff_popup.mp3", tapped).size(), 1u);
+}
+
 TEST_F(SceneSoundTimes, CapturesAfterADdadakOrAJabbukWaitUntilItsLabelHasGrown) {
     // The label grows for 0.3 s from the moment its sounds start; the captured cards must not
     // move (and sound) while it does.
