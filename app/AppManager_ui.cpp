@@ -4,8 +4,8 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "app/S_SELECT_MENU.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -1,8 +1,6 @@
-# nuri_appcore: the engine-free half of the app services (save record, economy, text, files,
-# clock, log). The rules and their tests link it without SDL.
+# nuri_appcore: the engine-free half of the app services (save record, economy, text, files).
+# The rules and their tests link it without SDL.
 add_library(nuri_appcore STATIC
-    Clock.cpp
-    Log.cpp
     AppManager_save.cpp
     AppManager_economy.cpp
     HbUtil_file.cpp
@@ -12,6 +10,6 @@ add_library(nuri_appcore STATIC
 # The economy's draws use the game's one random source in rules/, and the rules' settlement
 # calls back into the economy: CMake repeats the two archives on the link line. The rules
 # folder is configured after this one, hence the late lookup.
-target_link_libraries(nuri_appcore PUBLIC nuri_bridge $<TARGET_NAME_IF_EXISTS:nuri_rules>)
+target_link_libraries(nuri_appcore PUBLIC nuri_base nuri_bridge $<TARGET_NAME_IF_EXISTS:nuri_rules>)
 
 # nuri_app (drawing, sound, UI builders on the engine) is added by the engine layer work.

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "app/S_SELECT_MENU.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/HbUtil.h"
 #include "tests/app/AppTestSupport.h"
 

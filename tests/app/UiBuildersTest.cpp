@@ -9,8 +9,8 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "app/S_SELECT_MENU.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"

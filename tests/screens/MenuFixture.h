@@ -13,8 +13,8 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "screens/CLayerDaily.h"
 #include "screens/CLayerOption.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
 
