@@ -1,8 +1,8 @@
 #include <limits>
 
 #include "app/AppManager.h"
-#include "base/Clock.h"
 #include "app/HbUtil.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/Random.h"

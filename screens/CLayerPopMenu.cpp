@@ -5,8 +5,8 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "base/Clock.h"
 #include "app/HbUtil.h"
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "engine/Event.h"
 #include "engine/Label.h"
