@@ -7,7 +7,7 @@ namespace GameTurn {
 namespace {
 
 // The deck and floor of a game: the only place the steps reach it.
-const CGameCard& deckOf(const CGameManager& /*gm*/) { return *CGameCard::GetInstance(); }
+const CGameCard& deckOf(const CGameManager& gm) { return gm.deck(); }
 
 // A set's news are what this capture changed: a card more of an owned set, or the other
 // player's first card splitting it.

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "rules/CGameCard.h"
 #include "rules/CGameManager.h"
 #include "rules/GameDriver.h"
@@ -173,8 +173,8 @@ public:
         bonusFlips += flip.bonus_count;
         return true;
     }
-    bool onCapture(const CGameManager&, const GameTurn::CaptureRecord& capture) override {
-        const CGameCard& deck = *CGameCard::GetInstance();
+    bool onCapture(const CGameManager& game, const GameTurn::CaptureRecord& capture) override {
+        const CGameCard& deck = game.deck();
         // Where nothing was taken off the floor (or the cards stacked into a bbuk pile), every
         // card lies where the record said it would land.
         if (capture.get_count == 0 || flip_.result == RESULT_BBUK) checkLandings(deck);

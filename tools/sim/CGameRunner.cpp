@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
 
@@ -244,14 +244,14 @@ bool CGameRunner::onPlay(const CGameManager& /*gm*/, const GameTurn::PlayRecord&
     return audit("play card", false, play.played);
 }
 
-bool CGameRunner::onFlip(const CGameManager& /*gm*/, const GameTurn::FlipRecord& flip) {
+bool CGameRunner::onFlip(const CGameManager& gm, const GameTurn::FlipRecord& flip) {
     // Where each row of flipResultRow() is counted; the rows of no result count nowhere.
     int64_t uncounted = 0;
     int64_t* const resultStats[kFlipResultRows] = {
         &uncounted, &stats_.jjoks,   &stats_.bbuks,   &stats_.ddadaks,
         &uncounted, &stats_.jabbuks, &stats_.jabbuks, &uncounted,
     };
-    const CGameCard& deck = *CGameCard::GetInstance();
+    const CGameCard& deck = gm.deck();
     stats_.bonus_flips += flip.bonus_flips;
     if (piles_) stats_.ppuk_taken += takeBackPiles(piles_, deck);
     if (flip.result == RESULT_BBUK) piles_ = ownedPiles(deck);
