@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/AppManager.h"
+#include "rules/Money.h"
 #include "app/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
@@ -69,7 +70,7 @@ void CGameRunner::enterChannel() {
     uint64_t userMoney = app ? app->money : gm->money[0];
     // With too little for any channel the user watches the free-money video first.
     if (userMoney < channel_minimum[0]) {
-        userMoney += AppManager::kFreeMoneyReward;
+        userMoney = AddMoney(userMoney, AppManager::kFreeMoneyReward);
         if (app) app->money = userMoney;
     }
     int affordable[13];
