@@ -2,6 +2,7 @@
 // across days, the channel list (what is open, where it opens, entering and the lack toast, the
 // drag that lets a press go), the menu buttons, leaving the application, the two video rewards,
 // and the platform answers and taps that must not reach what they are not meant for.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -499,6 +500,67 @@ TEST_F(MenuTest, TheListTakesTouchesOnlyWhereItIsSeen)
     }
 }
 
+// Money paid while the menu is up (the day's bonus during the start-up chain, the free charge
+// from its popup) opens the cards it now affords at once; with the bonus, the list also opens
+// where the new money puts it.
+TEST_F(MenuTest, TheListFollowsMoneyPaidOnTheMenu)
+{
+    const auto isOpen = [this](int channel) {
+        const int pic = CSceneMenu::getChannelPicture(channel);
+        const bool cell = card(channel)->getTextureRect() == eng::Rect(float(pic % 2 * 254), float(pic / 2 * 174), 254, 174);
+        bool white = false;
+        for (eng::Node* n : card(channel)->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n); l != nullptr && l->getTextColor().r == 255) white = true;
+        return cell && white;
+    };
+    const auto closeBy = [this](CSceneMenu* m, int tag) {
+        for (int i = 0; i < 120; ++i) {
+            auto* p = m->getChildByTag<CHbLayer>(tag);
+            if (p == nullptr) break;
+            if (p->state == CHbLayer::kStateNormal) back();
+            frames(1);
+        }
+        for (int i = 0; i < 120 && m->state != CHbLayer::kStateNormal; ++i) frames(1);
+        ASSERT_EQ(m->state, CHbLayer::kStateNormal);
+    };
+
+    {
+        SCOPED_TRACE("the day's bonus");
+        apptest::resetApp();
+        quietPlayer(1950000);
+        app->daily_count = 0;
+        app->daily_time = 0;  // never attended: day 1 pays 100,000
+        CSceneMenu* m = visit();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->state, CSceneMenu::kStateDaily);
+        ASSERT_EQ(app->money, 2050000u);
+        EXPECT_TRUE(isOpen(4)) << "매니아 2만 is affordable under the board already";
+        EXPECT_FALSE(isOpen(5));
+        closeBy(m, CSceneMenu::kTagPopDaily);
+        EXPECT_TRUE(isOpen(4));
+        EXPECT_FLOAT_EQ(list()->getContentOffset().y, CSceneMenu::getInitialListOffset(2050000));
+        EXPECT_FLOAT_EQ(list()->getContentOffset().y, -1200);
+    }
+    {
+        SCOPED_TRACE("the free charge");
+        apptest::resetApp();
+        quietPlayer(0);
+        CSceneMenu* m = visitReady();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(isOpen(0));
+        EXPECT_FALSE(isOpen(12));
+        tap(kFreeCharge.x, kFreeCharge.y);
+        seconds(0.25);
+        tap(kPopSecond.x, kPopSecond.y);
+        CHbLayer::getMainLayer()->onSendIntValue(0);
+        ASSERT_EQ(app->money, 100000u);
+        closeBy(m, CSceneMenu::kTagPopFreeCharge);
+        EXPECT_TRUE(isOpen(0));
+        EXPECT_TRUE(isOpen(12));
+        EXPECT_FALSE(isOpen(1));
+    }
+}
+
 // ---------------------------------------------------------------- the menu buttons
 
 TEST_F(MenuTest, MenuButtons)
@@ -535,6 +597,46 @@ TEST_F(MenuTest, MenuButtons)
         if (c.call != nullptr) expected.push_back(c.call);
         EXPECT_EQ(bridge.methods(), expected);
         for (int i = 1; i <= 5; ++i) EXPECT_FLOAT_EQ(m->getChildByTag(CSceneMenu::kTagButton + i)->getScale(), 1.0f);
+    }
+}
+
+// A finger that goes down on a menu button and slides belongs to the button: the list beneath
+// stays where it was, and the button still answers on release. The same slide on the list
+// scrolls it.
+TEST_F(MenuTest, ASlideThatStartsOnAButtonDoesNotScrollTheList)
+{
+    struct Case {
+        const char* name;
+        eng::Vec2 at;
+        bool scrolls;
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"options", kOptions, false, CSceneMenu::kStateOption},
+        {"more_games", kMoreGames, false, CHbLayer::kStateNormal},
+        {"free_charge", kFreeCharge, false, CSceneMenu::kStateFreeCharge},
+        {"the_list_beside_the_cards", eng::Vec2(440, 400), true, CHbLayer::kStateNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::resetApp();
+        quietPlayer(1000000);
+        CSceneMenu* m = visitReady();
+        ASSERT_NE(m, nullptr);
+        const float before = list()->getContentOffset().y;
+        down(c.at.x, c.at.y);
+        frames(1);
+        for (int step = 1; step <= 5; ++step) {
+            move(c.at.x, c.at.y + 30.0f * static_cast<float>(step));
+            frames(1);
+        }
+        if (c.scrolls)
+            EXPECT_GT(list()->getContentOffset().y, before + 100);
+        else
+            EXPECT_FLOAT_EQ(list()->getContentOffset().y, before);
+        up(c.at.x, c.at.y + 150);
+        frames(1);
+        EXPECT_EQ(m->state, c.stateAfter);
     }
 }
 
@@ -719,6 +821,33 @@ TEST_F(MenuTest, FreeChargePaidOnce)
     app->money = 0;
     ASSERT_TRUE(app->Load());
     EXPECT_EQ(app->money, 150000u);
+}
+
+// Money near the top of its range stays at the top when the reward is paid, instead of
+// wrapping round to almost nothing; the file keeps the same.
+TEST_F(MenuTest, FreeChargeNearTheTopOfMoneyStaysThere)
+{
+    const uint64_t kTop = UINT64_MAX;
+    struct Case {
+        uint64_t money, after;
+    };
+    const Case cases[] = {{kTop - 100000, kTop}, {kTop - 99999, kTop}, {kTop - 5, kTop}, {kTop, kTop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.money));
+        apptest::resetApp();
+        quietPlayer(c.money);
+        visitReady();
+        tap(kFreeCharge.x, kFreeCharge.y);
+        seconds(0.25);
+        tap(kPopSecond.x, kPopSecond.y);
+        ASSERT_EQ(bridge.count("ShowVideoAD"), 1);
+        bridge.calls.clear();
+        CHbLayer::getMainLayer()->onSendIntValue(0);
+        EXPECT_EQ(app->money, c.after);
+        app->money = 0;
+        ASSERT_TRUE(app->Load());
+        EXPECT_EQ(app->money, c.after);
+    }
 }
 
 // ---------------------------------------------------------------- stray platform answers
