@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/HbUtil.h"
+#include "engine/View.h"
 #include "game/CSceneGame.h"
 #include "tests/screens/MenuFixture.h"
 
@@ -914,6 +917,93 @@ TEST_F(MenuTest, PlatformAnswersOutsideTheVideoPopupsAreIgnored)
 }
 
 // ---------------------------------------------------------------- pictures
+
+// The badges laid on the advert-removal and more-games buttons (the time left, HOT) leave the
+// buttons' words readable: drawn with and without the badges, the pictures differ nowhere on
+// the word, and the word is there to read.
+TEST_F(MenuTest, TheBadgesLeaveTheButtonsWordsReadable)
+{
+    quietPlayer(1000000);
+    app->no_ads_until = Clock::Now() + 200;
+    CSceneMenu* m = visitReady();
+    ASSERT_NE(m, nullptr);
+    seconds(0.6);
+    shot("menu_badges");
+    eng::View* view = director()->getView();
+    ASSERT_NE(view, nullptr);
+
+    struct Badged {
+        const char* cell;
+        int button;  // 1..5
+        eng::Node* badge;
+    };
+    eng::Node* noAds = m->getChildByTag(CSceneMenu::kTagButton + 3);
+    eng::Node* more = m->getChildByTag(CSceneMenu::kTagButton + 4);
+    ASSERT_NE(noAds, nullptr);
+    ASSERT_NE(more, nullptr);
+    eng::Node* hot = nullptr;
+    for (eng::Sprite* s : sprites(more, "menu_object.png"))
+        if (s != more) hot = s;
+    const Badged badged[] = {{"ad_removal", 3, noAds->getChildByTag(CSceneMenu::kTagAdBadge)}, {"more_games", 4, hot}};
+    for (const Badged& b : badged) {
+        ASSERT_NE(b.badge, nullptr) << b.cell;
+        ASSERT_TRUE(b.badge->isVisible()) << b.cell;
+    }
+
+    const auto frame = [&] {
+        director()->drawScene();
+        SDL_Surface* s = view->readFrame();
+        EXPECT_NE(s, nullptr);
+        std::vector<uint32_t> px;
+        if (s == nullptr) return px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                px.push_back(*reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4));
+        SDL_FreeSurface(s);
+        return px;
+    };
+    const std::vector<uint32_t> withBadges = frame();
+    for (const Badged& b : badged) b.badge->setVisible(false);
+    const std::vector<uint32_t> without = frame();
+    ASSERT_EQ(withBadges.size(), size_t(540 * 960));
+    ASSERT_EQ(without.size(), withBadges.size());
+    int changed = 0;
+    for (size_t i = 0; i < withBadges.size(); ++i) changed += withBadges[i] != without[i];
+    EXPECT_GT(changed, 1000) << "the badges are drawn";
+
+    for (const Badged& b : badged) {
+        SCOPED_TRACE(b.cell);
+        const assetgen::MenuButtonFace* face = nullptr;
+        for (const auto& f : assetgen::kMenuButtonFaces)
+            if (std::strcmp(f.cell, b.cell) == 0) face = &f;
+        ASSERT_NE(face, nullptr);
+        // The cell's top left on the frame (rows from the top): the button's centre less half the cell.
+        const eng::Vec2 centre = m->getChildByTag(CSceneMenu::kTagButton + b.button)->getPosition();
+        const int left = int(centre.x) - 56, top = 960 - (int(centre.y) + 38);
+        const auto white = [&](size_t i) {
+            const auto* c = reinterpret_cast<const uint8_t*>(&without[i]);
+            return c[0] > 235 && c[1] > 235 && c[2] > 235;
+        };
+        // The word's box as the art lays it out: nothing of it changes, and it holds lettering.
+        int covered = 0, lettered = 0;
+        for (int y = face->word.y; y < face->word.y + face->word.h; ++y)
+            for (int x = face->word.x; x < face->word.x + face->word.w && left + x < 540; ++x) {
+                const size_t i = size_t(top + y) * 540 + size_t(left + x);
+                covered += withBadges[i] != without[i];
+                lettered += white(i);
+            }
+        EXPECT_EQ(covered, 0) << "pixels of the word's box that a badge changes";
+        EXPECT_GT(lettered, 40) << "white lettering in the word's box";
+        // And whatever the layout says: the badge hides no white lettering anywhere on the button.
+        int hidden = 0;
+        for (int y = 0; y < 76; ++y)
+            for (int x = 0; x < 112 && left + x < 540; ++x) {
+                const size_t i = size_t(top + y) * 540 + size_t(left + x);
+                hidden += white(i) && withBadges[i] != without[i];
+            }
+        EXPECT_EQ(hidden, 0) << "white pixels of the button that a badge changes";
+    }
+}
 
 TEST_F(MenuTest, EveryPictureIsACellOfTheManifestAndShots)
 {

@@ -71,6 +71,22 @@ inline constexpr Cell kMenuObjectCells[] = {
 inline constexpr Sheet kMenuObjectSheet = {"pzImage/menu/", "menu_object.png", 224, 228, false, kMenuObjectCells,
     static_cast<int>(std::size(kMenuObjectCells))};
 
+// Where each menu button's word and icon are drawn inside its cell. The menu lays a badge over
+// the lower left of the advert-removal button (the time left) and of the more-games button
+// (HOT), so on those two the word sits at the top, above a smaller icon, clear of the badge.
+struct MenuButtonFace {
+    const char* cell;
+    CellRect word;
+    CellRect icon;
+};
+inline constexpr MenuButtonFace kMenuButtonFaces[] = {
+    {"leaderboard", {23, 46, 84, 24}, {43, 8, 44, 38}},
+    {"free_charge", {23, 46, 84, 24}, {43, 8, 44, 38}},
+    {"ad_removal", {5, 6, 84, 22}, {29, 29, 36, 23}},
+    {"more_games", {5, 6, 84, 22}, {29, 29, 36, 23}},
+    {"options", {5, 46, 84, 24}, {25, 8, 44, 38}},
+};
+
 // Channel cards, one per grade, and the locked card.
 inline constexpr Cell kChannelCells[] = {
     {"grade_0", {0, 0, 254, 174}, "channel card of grade 0 (일반); the name and stake are written on it", nullptr},
