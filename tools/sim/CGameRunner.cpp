@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "app/AppManager.h"
-#include "rules/Money.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 
 namespace {
 
