@@ -307,7 +307,7 @@ void CSceneMenu::make_list_view()
 void CSceneMenu::update_channel_cards()
 {
     for (int c = 0; c < kChannelCount; ++c) {
-        auto* card = static_cast<eng::Sprite*>(channelCard(c));
+        auto* card = dynamic_cast<eng::Sprite*>(channelCard(c));
         if (card == nullptr) continue;
         const bool open = isEnterableChannel(c) == 0;
         card->setTextureRect(open ? OpenCell(kChannels[c]) : kLockedCell);

@@ -58,8 +58,8 @@ constexpr PanelText kMoreGamesTexts[] = {
     {"누르면 닫힙니다", 400, 18, kHintColour},
 };
 
-// Rows: the texts of the privacy page, top to bottom. The game keeps its record in the save file
-// beside this host and has no network of its own; the page says so.
+// Rows: the texts of the privacy page, top to bottom. The game keeps its record in its save file
+// on this computer and has no network of its own; the page says so.
 constexpr PanelText kPrivacyTexts[] = {
     {"개인정보처리방침", 555, 32, kTitleColour},
     {"누리패는 게임 기록을 이 컴퓨터의", 508, 18, kFigureColour},
