@@ -59,7 +59,8 @@ enum class TurnPoint {
 };
 
 // A whole game from init_start() to its end, every decision asked of the seat it belongs to.
-// The stock order is the shuffle's, or an order given ahead (CGameManager::rigDeck).
+// The stock order is the shuffle's, or the next order given ahead (CGameManager::rigDeck), which
+// this game takes from the one queue every game shares.
 GameTurn::GameEnd playWholeGame(CGameManager& gm, GamePolicy& seat0, GamePolicy& seat1, GameObserver* observer);
 
 // The rest of a game from a point inside a turn to its end.
