@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
+#include "rules/GameDriverWalk.h"
 #include "rules/Money.h"
 
 namespace {
@@ -190,7 +191,7 @@ CGameRunner::End CGameRunner::playGame() {
     CGameManager* gm = CGameManager::GetInstance();
     total_money_ = 0;
     piles_ = 0;
-    const GameTurn::GameEnd end = GameDriver::playWholeGame(*gm, user_, computer_, this);
+    const GameTurn::GameEnd end = GameDriver::playWholeGameWith(*gm, user_, computer_, *this);
     if (end == GameTurn::kEndBroken) return END_BROKEN;
     return finishGame(static_cast<End>(end));
 }
