@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
@@ -21,7 +22,7 @@ int CGameManager::setTurnResultPopup(int p, int code) {
 int CGameManager::game_play_result_go() {
     CGamePlayer& player = players[turn];
     set_arrange_player_own(turn);
-    card->set_arrange_badak_blank();
+    deck_.set_arrange_badak_blank();
     const int score = player.get_game_score();
     player.score = score;
     if (!isGoScore(turn, score)) return 0;
@@ -143,7 +144,7 @@ uint64_t CGameManager::updateWinMoney(uint64_t amount, int to, int from) {
     if (to < 0 || to > 1 || from < 0 || from > 1) return 0;
     const uint64_t moved = amount < money[from] ? amount : money[from];
     money[from] -= moved;
-    money[to] += moved;
+    money[to] = AddMoney(money[to], moved);
     return moved;
 }
 

@@ -5,14 +5,15 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Event.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/Money.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ void CLayerPopMenu::onSendIntValue(int result)
         // Back to the buttons first: the state is what makes a repeated result pay nothing.
         state = kStateNormal;
         if (result == 0) {
-            app->money += AppManager::kFreeMoneyReward;
+            app->money = AddMoney(app->money, AppManager::kFreeMoneyReward);
             app->Save();
         }
         app->setToast(result, kToastFreeMoney);

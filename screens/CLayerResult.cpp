@@ -8,7 +8,7 @@
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -21,6 +21,7 @@
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 #include "screens/CLayerPopMenu.h"
 
 namespace {
@@ -397,7 +398,7 @@ void CLayerResult::onSendIntValue(int value)
         return;
     }
     paid_ = true;
-    app->money = paid < UINT64_MAX - app->money ? app->money + paid : UINT64_MAX;
+    app->money = AddMoney(app->money, paid);
     app->Save();
 
     char text[96];
