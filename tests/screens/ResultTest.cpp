@@ -474,9 +474,9 @@ struct Showing {
     const char* shot;  // a picture of it at rest, or null
 };
 
-// The issue's own figures first (a win of 4만5000 with the best-record badge while the computer
-// keeps 993만; a loss to a computer that then holds 2000만), then the widest amounts a channel
-// pays and the two kinds whose figures stand further out.
+// The screens a player saw covered first (a win of 4만5000 with the best-record badge while the
+// computer keeps 993만; a loss to a computer that then holds 2000만), then the widest amounts a
+// channel pays and the two kinds whose figures stand further out.
 const Showing kShowings[] = {
     {"win_with_best", 0, 1000000, 9975000, 45000, true, "result_win_best_over_table"},
     {"win_without_best", 0, 1000000, 9975000, 45000, false, nullptr},

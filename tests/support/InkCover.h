@@ -205,12 +205,6 @@ inline InkCover CoverOf(const InkLetters& letters, const InkFrame& shown)
     return out;
 }
 
-inline InkCover CoverOf(eng::Node* text, eng::Node* over = nullptr)
-{
-    const InkLetters letters = LettersOf(text, over);
-    return CoverOf(letters, DrawInkFrame());
-}
-
 // How many pixels of the ink of `node` fall inside `box`: how far a picture reaches into the
 // letters of a text, whether it lies under them or over them.
 inline int InkInside(eng::Node* node, const InkBox& box)
