@@ -2,6 +2,9 @@
 // marks, bomb dummies, the next-card preview and the game speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Label.h"
 #include "rules/CGamePlayer.h"
 #include "tests/table/CardsFixture.h"
@@ -102,7 +105,7 @@ TEST_F(CardView, BombDummiesTakeTheNextTagAndAHandPlace) {
         EXPECT_EQ(tag, expectTag++);
         ASSERT_NE(card(tag), nullptr);
         EXPECT_EQ(card(tag)->getLocalZOrder(), 10000 + tag);
-        EXPECT_EQ(card(tag)->getPosition(), handPlace(c.player, c.place));
+        EXPECT_EQ(card(tag)->getPosition(), handPlace(c.player, c.place, cards->getOwnRowCards()));
         EXPECT_FLOAT_EQ(card(tag)->getScale(), 0.8f);
         EXPECT_EQ(face(tag), c.cell);
         EXPECT_EQ(gm->playerOwnGetTag(c.player, c.place), tag) << "the dummy is recorded in the hand";
@@ -227,7 +230,8 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
     cards->setViewOwnCard(true);
     EXPECT_TRUE(cards->isOwnViewCompact()) << "set at once";
     runFor(0.05);
-    EXPECT_NEAR(card(gm->playerOwnGetTag(0, 7))->getPositionX(), (42 + 27 + 54 * 7) / 2.0, 0.5) << "half way";
+    EXPECT_NEAR(card(gm->playerOwnGetTag(0, 7))->getPositionX(), (handPlace(0, 7, 10).x + 27 + 54 * 7) / 2.0, 0.5)
+        << "half way";
     runFor(0.05);
     for (int i = 0; i < 9; ++i) {
         const int tag = gm->playerOwnGetTag(0, i);
@@ -252,10 +256,43 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
     runFor(0.02);
     EXPECT_FALSE(cards->isOwnViewCompact());
     for (int i = 0; i < 9; ++i) {
-        ExpectAt(card(gm->playerOwnGetTag(0, i)), handPlace(0, i).x, handPlace(0, i).y);
+        // Nine cards are left: the row closes up for nine.
+        ExpectAt(card(gm->playerOwnGetTag(0, i)), handPlace(0, i, 9).x, handPlace(0, i, 9).y);
         EXPECT_FLOAT_EQ(card(gm->playerOwnGetTag(0, i))->getScale(), 0.8f);
     }
     EXPECT_FALSE(mark->isPaused());
+}
+
+TEST_F(CardView, TheUsersRowDrawsEachCardOverItsLeftNeighbour) {
+    // A closed-up row shows only the left part of each card but the last: the draw order must
+    // follow the places, whatever order the cards were raised in, for the touch grid to find
+    // the card a finger is on.
+    rig({0, 4, 8, 12, 16, 20, 24, 28, 32, 36}, {}, {}, {});
+    cards->layoutFromModel();
+    std::vector<eng::Node*> row;
+    for (int i = 0; i < 10; ++i) row.push_back(card(gm->playerOwnGetTag(0, i)));
+    auto inPlaceOrder = [&] {
+        std::vector<eng::Node*> drawn;
+        cards->getCardLayer()->collectInDrawOrder(drawn);
+        auto at = [&](eng::Node* n) { return std::find(drawn.begin(), drawn.end(), n) - drawn.begin(); };
+        for (int i = 1; i < 10; ++i)
+            if (at(row[i]) < at(row[i - 1])) return false;
+        return true;
+    };
+    EXPECT_TRUE(inPlaceOrder()) << "laid from the model";
+
+    // The scene re-lays a sorted hand from its last place to its first; a card dealt or drawn
+    // since was raised over the others.
+    cards->sprite_func_card_zorder_up(row[3]);
+    for (int i = 9; i >= 0; --i) cards->set_sprite_player_arrange(0, 0, gm->playerOwnGetTag(0, i), i);
+    runFor(0.2 / 4.5 + 0.01);
+    EXPECT_TRUE(inPlaceOrder()) << "after re-laying";
+    for (eng::Node* n : row)
+        EXPECT_LT(n->getLocalZOrder(), 10000 + cards->getZCounter()) << "below whatever is raised next";
+
+    cards->sprite_func_card_zorder_up(row[5]);
+    cards->setViewOwnCard(false);
+    EXPECT_TRUE(inPlaceOrder()) << "when the user's turn shows the hand";
 }
 
 TEST_F(CardView, AFloorSlotSpreadsAllButItsFirstCard) {
@@ -289,7 +326,7 @@ TEST_F(CardView, ArrangingEasesOnlyAtTheSlowSpeed) {
         ASSERT_FLOAT_EQ(cards->getGameSpeed(), c.speed);
         const int tag = handTag(0, 0);
         card(tag)->setPosition(270, 646);
-        const eng::Vec2 to = handPlace(0, 0);
+        const eng::Vec2 to = handPlace(0, 0, 2);
         cards->set_sprite_player_arrange(0, 0, tag, 0);
         runFor(0.05 / c.speed);
         const float linear = 270 + (to.x - 270) * 0.25f;

@@ -264,11 +264,14 @@ TEST_F(CardMotion, DealtCardsLandFaceUpOnTheFloorAndInTheUsersHand) {
              "floor card landed at delay + 0.2");
     EXPECT_NEAR(card(toFloor.tag)->getScale(), 0.7f, 1e-4);
     runTo(0.7 / s + kEps);
-    ExpectAt(card(toUser.tag), handPlace(0, toUser.place).x, handPlace(0, toUser.place).y, "hand card at delay + 0.3");
+    // A game is dealt into the places of a full hand's row.
+    const eng::Vec2 userPlace = handPlace(0, toUser.place, kHandPlaces);
+    ExpectAt(card(toUser.tag), userPlace.x, userPlace.y, "hand card at delay + 0.3");
     EXPECT_NEAR(card(toUser.tag)->getScale(), 0.8f, 1e-4);
     runTo(1.0 / s);
     EXPECT_EQ(face(toComputer.tag), kCellBack) << "the computer's cards stay face down";
-    ExpectAt(card(toComputer.tag), handPlace(1, toComputer.place).x, handPlace(1, toComputer.place).y);
+    ExpectAt(card(toComputer.tag), handPlace(1, toComputer.place, kHandPlaces).x,
+             handPlace(1, toComputer.place, kHandPlaces).y);
 
     for (double at : {0.2 / s, 0.4 / s, 0.6 / s}) EXPECT_NEAR(heardAt(kMove, at - 0.001), at, kHear);
     EXPECT_EQ(timesHeard(kMove), 3);
