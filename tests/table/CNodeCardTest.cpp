@@ -28,7 +28,7 @@ TEST_F(CardView, ResetBuildsTheDeckTheIconAndTheCountBoxes) {
     for (int t = 0; t < 51; ++t) {
         eng::Sprite* c = card(t);
         ASSERT_NE(c, nullptr) << t;
-        ExpectAt(c, 270, 546 + 2 * t);
+        ExpectAt(c, deckPlace(t));
         EXPECT_EQ(c->getLocalZOrder(), t);
         EXPECT_FLOAT_EQ(c->getScale(), 0.7f);
         auto* shadow = c->getChildByTag<eng::Sprite>(100);
@@ -42,7 +42,7 @@ TEST_F(CardView, ResetBuildsTheDeckTheIconAndTheCountBoxes) {
     auto* icon = layer->getChildByTag<eng::Sprite>(102);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->isVisible());
-    ExpectAt(icon, 270, 646);
+    ExpectAt(icon, deckPlace(50), "on the top card");
     EXPECT_EQ(icon->getLocalZOrder(), 900);
     EXPECT_EQ(icon->getTextureRect(), kCellNextIcon);
     for (int p = 0; p < 2; ++p) {
@@ -67,7 +67,7 @@ TEST_F(CardView, ANewGameRebuildsFromScratch) {
     const int dummy = cards->make_card_bomb(0, 3);
     cards->initCard();
     EXPECT_EQ(cards->getSpriteCardMainByTag(dummy), nullptr);
-    ExpectAt(card(5), 270, 556);
+    ExpectAt(card(5), deckPlace(5));
     EXPECT_EQ(cards->getSpriteCardImageByTag(5)->getColor(), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(cards->getZCounter(), 251);
     EXPECT_EQ(cards->getBombTagCounter(), 51);
@@ -235,7 +235,7 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
     runFor(0.05);
     for (int i = 0; i < 9; ++i) {
         const int tag = gm->playerOwnGetTag(0, i);
-        ExpectAt(card(tag), 27 + 54 * i, 128);
+        ExpectAt(card(tag), compactHandPlace(i));
         EXPECT_FLOAT_EQ(card(tag)->getScale(), 0.57f);
     }
     ExpectAt(card(played), 300, 600, "the played card");
@@ -247,7 +247,7 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
 
     cards->set_sprite_player_arrange(0, 0, played, 9);
     runFor(0.2 / 4.5 + 0.01);
-    ExpectAt(card(played), 27 + 54 * 9, 128, "arranged into the compact row");
+    ExpectAt(card(played), compactHandPlace(9), "arranged into the compact row");
 
     cards->setViewOwnCard(false);
     EXPECT_TRUE(cards->isOwnViewCompact()) << "the normal view clears the flag only after 0.1";
@@ -302,13 +302,13 @@ TEST_F(CardView, AFloorSlotSpreadsAllButItsFirstCard) {
               third = deck->get_tag_on_badak(0, 2), lone = deck->get_tag_on_badak(1, 0);
     cards->setViewBadakCard(true, 0);
     cards->setViewBadakCard(true, 1);
-    ExpectAt(card(first), 50, 720);
-    ExpectAt(card(second), 72, 698);
-    ExpectAt(card(third), 94, 676);
-    ExpectAt(card(lone), 180, 720);
+    ExpectAt(card(first), floorPlace(0, 0));
+    ExpectAt(card(second), floorPlace(0, 1, true));
+    ExpectAt(card(third), floorPlace(0, 2, true));
+    ExpectAt(card(lone), floorPlace(1, 0));
     cards->setViewBadakCard(false, 0);
-    ExpectAt(card(second), 58, 712);
-    ExpectAt(card(third), 66, 704);
+    ExpectAt(card(second), floorPlace(0, 1));
+    ExpectAt(card(third), floorPlace(0, 2));
     cards->setViewBadakCard(true, 12);  // not a slot: logged, nothing moves
 }
 
@@ -347,30 +347,30 @@ TEST_F(CardView, FloorArrangeAndQuickPlacement) {
     cards->set_sprite_badak_arrange(0.3f, 0.3f, a, 1, 1);
     EXPECT_EQ(card(a)->getLocalZOrder(), 251) << "re-ordered to the running counter at once";
     runTo(0.3 / 4.5 - 0.005);
-    ExpectAt(card(a), 50, 720, "waits its scaled delay");
+    ExpectAt(card(a), floorPlace(0, 0), "waits its scaled delay");
     runTo(0.6 / 4.5 + 0.001);
-    ExpectAt(card(a), 188, 712);
+    ExpectAt(card(a), floorPlace(1, 1));
     EXPECT_EQ(card(a)->getLocalZOrder(), 10000 + 252);
 
     card(b)->setScale(1.2f);
     cards->set_sprite_badak_arrange_result(b, 4, 2);
     EXPECT_FLOAT_EQ(card(b)->getScale(), 0.7f);
     runFor(0.1 + 0.001);  // not scaled
-    ExpectAt(card(b), 376, 704);
+    ExpectAt(card(b), floorPlace(4, 2));
 }
 
 TEST_F(CardView, JunkIsReLaidAtOnce) {
     rig({}, {}, {}, {});
     const int tag = tagOf(kJunk[3]);
     cards->set_arrange_pi(5.0f, 1, tag, 8);
-    ExpectAt(card(tag), 434, 880);
+    ExpectAt(card(tag), pilePlace(1, KIND_PI, 8));
 }
 
 TEST_F(CardView, TheNextCardPreview) {
     cards->show_next_card_icon(30);
     eng::Node* icon = cards->getCardLayer()->getChildByTag(102);
     EXPECT_TRUE(icon->isVisible());
-    ExpectAt(icon, 270, 606);
+    ExpectAt(icon, deckPlace(30));
     cards->hide_next_card_icon();
     EXPECT_FALSE(icon->isVisible());
 
@@ -382,7 +382,7 @@ TEST_F(CardView, TheNextCardPreview) {
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->getParent(), cards) << "on the node itself, above the card layer";
     EXPECT_EQ(preview->getLocalZOrder(), 900);
-    ExpectAt(preview, 270, 606);
+    ExpectAt(preview, deckPlace(30));
     EXPECT_FLOAT_EQ(preview->getScale(), 0.7f);
     EXPECT_EQ(preview->getTextureRect(), faceOf(17));
     EXPECT_EQ(preview->getOpacity(), 0);
