@@ -490,8 +490,7 @@ TEST_F(CardMotion, ADealtTableMatchesTheModelsLayout) {
     runFor(0.3 / s + 0.01);
     expectLaidOutByTheModel();
 
-    // A play in flight, then its capture on landing. A junk card shows best: the junk pile is
-    // clear of the hand's second row, which covers the bright and animal piles early on.
+    // A play in flight, then its capture on landing: the hand's first junk card.
     int place = 0;
     for (int i = 0; i < 10; ++i)
         if (card_kind_table[deck->get_pic_by_tag(gm->playerOwnGetTag(0, i))].kind == KIND_PI) {
