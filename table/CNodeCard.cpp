@@ -338,12 +338,10 @@ void CNodeCard::set_sprite_player_arrange(float delay, int player, int tag, int 
     ownRowCards = ownPlacesInUse();
     const eng::Vec2 target = ownViewCompact ? compactOwnPosition(place) : getOwnPosition(0, place);
     sprite_ani_delay_and_move(card, delay, 0.2f, target, false, true, static_cast<int>(speed));
-    draw->makeActionSpeed(card,
-                          eng::Sequence::create(eng::DelayTime::create(delay),
-                                                eng::CallFuncN::create([this, place](eng::Node* n) {
-                                                    if (n->getParent()) n->getParent()->reorderChild(n, kZOwnRow + place);
-                                                })),
-                          true, speed);
+    auto takeRowOrder = [this, place](eng::Node* n) { cardLayer->reorderChild(n, kZOwnRow + place); };
+    draw->makeActionSpeed(
+        card, eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFuncN::create(takeRowOrder)), true,
+        speed);
 }
 
 void CNodeCard::set_sprite_badak_arrange(float delay, float duration, int tag, int slot, int index) {

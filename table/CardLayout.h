@@ -116,47 +116,6 @@ constexpr eng::Vec2 deckPlace(int tag) { return point({kDeckBase.x, kDeckBase.y 
 // Cells of the card atlas "game_card.png" (98 x 144 cells, y from the top of the image).
 constexpr int kCellW = 98;
 constexpr int kCellH = 144;
-
-// ---- where a touch finds what is drawn: the places above, read backwards ----
-
-// The user's hand grid: columns a row's step wide from half a full step left of the first card,
-// rows a row's step high from half a cell below its centre (a margin under the cards' edge).
-constexpr int kHandTouchLeft = kHandFirst[0].x - kHandStepX / 2;
-constexpr int kHandTouchBottom = kHandFirst[0].y - kCellH / 2;
-// A row of more than seven takes touches up to its cards' top edge and none on the piles above.
-constexpr float kHandRowTouchTop = kHandFirst[0].y + kCellH * kScaleHand / 2;
-
-// The user's hand place under a point of the hand's touch area, for a row laid out for
-// `rowCards` cards; it may be a place that holds no card. -1 above a closed-up row.
-constexpr int handPlaceAt(int x, int y, int rowCards) {
-    const bool closedUp = rowCards > kHandPerRow;
-    // The last few units of a row belong to its last place, not to a place beyond it.
-    const int column = std::clamp((x - kHandTouchLeft) / handStepX(rowCards), 0, (closedUp ? rowCards : kHandPerRow) - 1);
-    if (closedUp) return static_cast<float>(y) < kHandRowTouchTop ? column : -1;
-    return column + ((y - kHandTouchBottom) / kHandStepY) * kHandPerRow;
-}
-
-// The stock takes a touch at its top card's height, give or take half a card width: the band
-// follows the stock down as cards are drawn.
-constexpr int kStockTouchHalfHeight = kCellW / 2;
-constexpr bool onStockTop(int y, int cursor) {
-    const int top = kDeckBase.y + kDeckStepY * cursor;
-    return top - kStockTouchHalfHeight <= y && y <= top + kStockTouchHalfHeight;
-}
-
-// A floor slot takes a touch on its stack: from its first card's centre, 35 to the left and 79 to
-// the right, 99 below and 59 above, room for a stack spread to the lower right. Bounds count;
-// where two slots meet, the first in slot order wins.
-constexpr int kSlotTouchLeft = 35, kSlotTouchRight = 79, kSlotTouchBelow = 99, kSlotTouchAbove = 59;
-constexpr int floorSlotAt(int x, int y) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        const IntPoint at = kSlotPos[slot];
-        if (at.x - kSlotTouchLeft <= x && x <= at.x + kSlotTouchRight && at.y - kSlotTouchBelow <= y &&
-            y <= at.y + kSlotTouchAbove)
-            return slot;
-    }
-    return -1;
-}
 constexpr eng::Rect kCellBack = {784, 720, 98, 144};
 constexpr eng::Rect kCellDummy = {784, 432, 98, 144};  // the face of a bomb dummy card
 constexpr eng::Rect kCellShadow = {882, 0, 98, 144};
@@ -175,6 +134,48 @@ constexpr eng::Rect faceCell(int pic) {
         return {static_cast<float>(kCellW * (pic % 8)), static_cast<float>(kCellH * (pic / 8)), kCellW, kCellH};
     if (pic >= 48 && pic <= 50) return {784, static_cast<float>(kCellH * (pic - 48)), kCellW, kCellH};
     return kCellBack;
+}
+
+// ---- where a touch finds what is drawn: the places above, read backwards ----
+
+// The user's hand grid: columns a row's step wide from half a full step left of the first card,
+// rows a grid row's step high from 70 up, a margin under the cards' lower edge.
+constexpr int kHandTouchLeft = kHandFirst[0].x - kHandStepX / 2;
+constexpr int kHandTouchBottom = 70;
+// A closed-up row takes touches up to its cards' top edge and none on the piles above.
+constexpr float kHandRowTouchTop = kHandFirst[0].y + kCellH * kScaleHand / 2;
+
+// The user's hand place under a point of the hand's touch area, for a row laid out for
+// `rowCards` cards; it may be a place that holds no card. -1 above a closed-up row.
+constexpr int handPlaceAt(int x, int y, int rowCards) {
+    const bool closedUp = rowCards > kHandPerRow;
+    const int columns = closedUp ? rowCards : kHandPerRow;
+    // The last few units of a row belong to its last place, not to a place beyond it.
+    const int column = std::clamp((x - kHandTouchLeft) / handStepX(rowCards), 0, columns - 1);
+    if (closedUp) return static_cast<float>(y) < kHandRowTouchTop ? column : -1;
+    return column + ((y - kHandTouchBottom) / kHandStepY) * kHandPerRow;
+}
+
+// The stock takes a touch within 49 of its top card's height, about half the card: the band
+// follows the stock down as cards are drawn.
+constexpr int kStockTouchHalfHeight = 49;
+constexpr bool onStockTop(int y, int cursor) {
+    const int top = static_cast<int>(deckPlace(cursor).y);
+    return top - kStockTouchHalfHeight <= y && y <= top + kStockTouchHalfHeight;
+}
+
+// A floor slot takes a touch on its stack: from its first card's centre, 35 to the left and 79 to
+// the right, 99 below and 59 above, room for a stack spread to the lower right. Bounds count;
+// where two slots meet, the first in slot order wins.
+constexpr int kSlotTouchLeft = 35, kSlotTouchRight = 79, kSlotTouchBelow = 99, kSlotTouchAbove = 59;
+constexpr int floorSlotAt(int x, int y) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const IntPoint at = kSlotPos[slot];
+        if (at.x - kSlotTouchLeft <= x && x <= at.x + kSlotTouchRight && at.y - kSlotTouchBelow <= y &&
+            y <= at.y + kSlotTouchAbove)
+            return slot;
+    }
+    return -1;
 }
 
 }  // namespace cardlayout

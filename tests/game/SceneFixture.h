@@ -286,8 +286,8 @@ protected:
             for (int p = 0; p < 10; ++p) {
                 const int tag = user->own[p].tag;
                 eng::Sprite* card = tag >= 0 && tag < TAG_PLAYED ? cards->getSpriteCardMainByTag(tag) : nullptr;
-                if (card == nullptr || !card->isVisible() || card->getNumberOfRunningActions() > 0 || drawn(card) < index)
-                    continue;
+                const bool atRest = card != nullptr && card->getNumberOfRunningActions() == 0;
+                if (!atRest || !card->isVisible() || drawn(card) < index) continue;
                 const Box b = boxOf(card, 98, 144);
                 area += Box{std::max(b.left, target.left), std::min(b.right, target.right),
                             std::max(b.bottom, target.bottom), std::min(b.top, target.top)}
@@ -298,7 +298,9 @@ protected:
         static const char* const kKinds[] = {"bright", "animal", "ribbon", "junk"};
         std::vector<std::string> out;
         auto report = [&](const char* what, int kind, float share) {
-            if (share > 0.1f) out.push_back(std::string(kKinds[kind]) + " " + what + " " + std::to_string(int(std::min(share, 1.0f) * 100)) + "%");
+            const int percent = static_cast<int>(std::min(share, 1.0f) * 100);
+            if (share > 0.1f)
+                out.push_back(std::string(kKinds[kind]) + " " + what + " " + std::to_string(percent) + "%");
         };
         for (int kind = 0; kind < 4; ++kind) {
             const eng::Node* top = nullptr;

@@ -131,7 +131,8 @@ TEST(CardLayout, ATouchOnAFloorStackFindsItsSlot) {
         const Box first = CardBox(floorPlace(slot, 0), kScaleTable);
         for (float x : {first.left + 2, first.right - 2})
             for (float y : {first.bottom + 2, first.top - 6})
-                EXPECT_EQ(floorSlotAt(static_cast<int>(x), static_cast<int>(y)), slot) << slot << " at " << x << "," << y;
+                EXPECT_EQ(floorSlotAt(static_cast<int>(x), static_cast<int>(y)), slot)
+                    << slot << " at " << x << "," << y;
     }
     EXPECT_EQ(floorSlotAt(270, 650), -1) << "the stock is no slot";
 }
