@@ -442,6 +442,7 @@ protected:
 
 TEST_F(SceneWaits, TheBackKeyInAPopupsStateIsThePopupsOwn) {
     userTurn();
+    const eng::Vec2 stock = cardlayout::deckPlace(table()->game_card->card_cursor);
     // Rows: the area tapped on the user's turn, the state it opens, and where the back key in
     // that state leaves the table (each of these popups closes on it and gives the turn back).
     const struct {
@@ -451,7 +452,7 @@ TEST_F(SceneWaits, TheBackKeyInAPopupsStateIsThePopupsOwn) {
         {495, 335, CSceneGame::kStateDetail},
         {495, 798, CSceneGame::kStateDetail},
         {269, 442, CSceneGame::kStateAdOffOffer},
-        {268, 546 + 2 * 22, CSceneGame::kStateNextCardOffer},
+        {stock.x, stock.y, CSceneGame::kStateNextCardOffer},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.state);
@@ -474,7 +475,8 @@ TEST_F(SceneWaits, TheNextCardVideosAnswers) {
     int videos = 0;
     for (int code : {10, 100, 1, 0}) {
         SCOPED_TRACE(code);
-        tap(268, 546 + 2 * 22);
+        const eng::Vec2 stock = cardlayout::deckPlace(table()->game_card->card_cursor);
+        tap(stock.x, stock.y);
         auto* offer = untilPopup<CLayerPopMenu>();
         ASSERT_NE(offer, nullptr);
         tapButton(offer, 1);
