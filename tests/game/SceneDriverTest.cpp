@@ -238,8 +238,8 @@ protected:
             }
             // Tapped where the table lays the hand place, wherever its card is in its motion.
             const int place = user.choosePlace(*gm, 0);
-            const eng::Vec2 at = table()->node_card->getOwnPosition(0, place);
-            ASSERT_EQ(CSceneGame::getOwnPlaceAt(static_cast<int>(at.x), static_cast<int>(at.y)), place) << c.name;
+            eng::Vec2 at;
+            ASSERT_TRUE(pointOfHandPlace(place, at)) << c.name << ": no point of the hand takes place " << place;
             tap(at.x, at.y);
             ASSERT_NE(state(), CHbLayer::kStateNormal) << c.name << ": the tap played nothing";
         }
@@ -280,6 +280,22 @@ protected:
             tick();
         }
         ASSERT_NE(table(), nullptr);
+    }
+
+    // A point of the hand that the table takes for `place`: the place's centre, or the nearest
+    // point along its row where a neighbour overlapping it does not cover it.
+    bool pointOfHandPlace(int place, eng::Vec2& at) const {
+        const eng::Vec2 centre = table()->node_card->getOwnPosition(0, place);
+        const int rowCards = table()->node_card->getOwnRowCards();
+        for (int dx = 0; dx <= 50; ++dx) {
+            for (int sign : {-1, 1}) {
+                const int x = static_cast<int>(centre.x) + sign * dx, y = static_cast<int>(centre.y);
+                if (CSceneGame::getOwnPlaceAt(x, y, rowCards) != place) continue;
+                at = eng::Vec2(static_cast<float>(x), static_cast<float>(y));
+                return true;
+            }
+        }
+        return false;
     }
 
     // Seated at the table as its computer; the driver's copy of it decides in the driver.
