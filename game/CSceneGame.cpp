@@ -113,7 +113,9 @@ void CSceneGame::setDealCardToBadak() {
 void CSceneGame::setDealCardToUser() {
     // Five to the player who does not lead, then five to the leader.
     const GameTurn::DealRecord deal = GameTurn::dealToHands(*game_manager);
-    for (int i = 0; i < deal.count; ++i) set_card_back_to_player(kDealSpacing * static_cast<float>(i + 1), deal.cards[i]);
+    // Each card a spacing after the last, added up as the deal's frames have always been timed.
+    float delay = 0;
+    for (int i = 0; i < deal.count; ++i) set_card_back_to_player(delay += kDealSpacing, deal.cards[i]);
     deal_step += 1;
     if (deal_step == kDealDone)
         after(3.0f, [this] { onEndDealCard(); }, true);
