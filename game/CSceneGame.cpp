@@ -22,8 +22,6 @@ constexpr const char* kTableSounds[] = {
     "eff_game_bbuk.mp3",  "eff_game_jjok1.mp3", "eff_game_ssakssl1.mp3",
 };
 
-constexpr int kDealFloorCards = 4;
-constexpr int kDealHandCards = 5;
 constexpr float kDealSpacing = 0.2f;
 // deal_step once both rounds of the deal are out.
 constexpr int kDealDone = 5;
