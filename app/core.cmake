@@ -5,6 +5,7 @@ add_library(nuri_appcore STATIC
     Log.cpp
     AppManager_save.cpp
     AppManager_economy.cpp
+    AppGameWorld.cpp
     HbUtil_file.cpp
     HbUtil_text.cpp
     HbUtil_time.cpp

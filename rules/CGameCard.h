@@ -48,6 +48,7 @@ public:
         int owner;
         int count;
         int alert;  // 1 one card missing, 2 complete; cleared once shown
+        bool operator==(const JokboInfo&) const = default;
     };
 
     int card_pic[CARD_COUNT] = {};
@@ -59,12 +60,18 @@ public:
     int shuffle_count = 0;
 
     CGameCard() = default;
+    bool operator==(const CGameCard&) const = default;
 
     // The deck of the game the table shows (CGameManager::GetInstance()).
     static CGameCard* GetInstance();
 
+    // A new game's deck: the floor cleared, the stock full and shuffled. The forms without a
+    // generator state seed the shared one from the clock and the shuffle count; the others
+    // draw from a state seeded already.
     void init_game();
+    void init_game(long long& random);
     void suffle_card();
+    void suffle_card(long long& random);
 
     int move_card_cursor() { return card_cursor--; }
     int get_card_cursor() const { return card_cursor; }

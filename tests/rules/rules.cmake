@@ -8,4 +8,5 @@ nuri_add_test(nuri_rules_tests
     ${CMAKE_CURRENT_LIST_DIR}/SettleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GamesPropertyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DirectWriteTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GameValueTest.cpp
     LIBS nuri_sim nuri_rules nuri_appcore)

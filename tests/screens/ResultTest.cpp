@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "screens/CLayerPopMenu.h"
 #include "screens/CLayerResult.h"
 #include "tests/screens/PopupFixture.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         PopupFixture::SetUp();
-        gm->use_app = true;  // the settlement hands its outcome to the record, as in the game
+        AppGameWorld::installOnTable(true);  // the settlement hands its outcome to the record, as in the game
         gm->stake = 1000;
         gm->win_score = 7;
         gm->win_multi = 5;
@@ -342,7 +343,7 @@ TEST_F(ResultTest, OfferDeclinedOrStrayResultsChangeNothing)
 TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
 {
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     struct Case {
         int winner;
         uint64_t win, comMoney;
@@ -373,7 +374,7 @@ TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
     gm->paid_money = 100;
     EXPECT_EQ(gm->payDoubleWinnings(), 5u) << "the money stops at its largest value";
     EXPECT_EQ(gm->money[0], UINT64_MAX);
-    gm->use_app = true;
+    AppGameWorld::installOnTable(true);
 }
 
 TEST_F(ResultTest, Screenshots)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/Clock.h"
 #include "rules/CGameAudit.h"
@@ -50,8 +51,7 @@ static_assert(((RESULT_JABBUK_HAND - RESULT_NONE) & (kFlipResultRows - 1)) == 5 
 
 CGameRunner::CGameRunner(const Options& options)
     : options_(options), checking_(options.observer || options.audit), policy_(options.policy_seed) {
-    CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = options.use_app;
+    AppGameWorld::installOnTable(options.use_app);
     enterChannel();
 }
 
