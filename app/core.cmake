@@ -10,9 +10,9 @@ add_library(nuri_appcore STATIC
     HbUtil_text.cpp
     HbUtil_time.cpp
 )
-# The economy's draws use the game's one random source in rules/, and the rules' settlement
-# calls back into the economy: CMake repeats the two archives on the link line. The rules
-# folder is configured after this one, hence the late lookup.
+# The economy's draws use the game's one random source in rules/, and the application is the
+# table game's world: the app core stands on the rules, never the other way. The rules folder is
+# configured after this one, hence the late lookup.
 target_link_libraries(nuri_appcore PUBLIC nuri_bridge $<TARGET_NAME_IF_EXISTS:nuri_rules>)
 
 # nuri_app (drawing, sound, UI builders on the engine) is added by the engine layer work.

@@ -2,14 +2,7 @@
 
 #include <utility>
 
-#include "app/Clock.h"
 #include "rules/Random.h"
-
-void CGameCard::init_game() {
-    Random::setSeed(Clock::Now() + shuffle_count);
-    shuffle_count += 1;
-    init_game(Random::seed);
-}
 
 void CGameCard::init_game(long long& random) {
     for (auto& slot : badak)
@@ -19,12 +12,6 @@ void CGameCard::init_game(long long& random) {
     card_cursor = CARD_COUNT - 1;
     for (bool& out : out_card_unit) out = false;
     suffle_card(random);
-}
-
-void CGameCard::suffle_card() {
-    Random::setSeed(Clock::Now() + shuffle_count);
-    shuffle_count += 1;
-    suffle_card(Random::seed);
 }
 
 void CGameCard::suffle_card(long long& random) {

@@ -65,11 +65,11 @@ public:
     // The deck of the game the table shows (CGameManager::GetInstance()).
     static CGameCard* GetInstance();
 
-    // A new game's deck: the floor cleared, the stock full and shuffled. The forms without a
-    // generator state seed the shared one from the clock and the shuffle count; the others
-    // draw from a state seeded already.
-    void init_game();
+    // A new game's deck: the floor cleared, the stock full and shuffled from a generator state
+    // seeded already (CGameManager::seed_draws).
     void init_game(long long& random);
+    // A new order of the whole stock, drawn from `random`; the form without one is seeded as
+    // the table's game seeds its shuffle (its world's clock and this deck's shuffle count).
     void suffle_card();
     void suffle_card(long long& random);
 

@@ -35,6 +35,8 @@ CGameManager* CGameManager::GetInstance() {
 
 CGameCard* CGameCard::GetInstance() { return &CGameManager::GetInstance()->deck(); }
 
+void CGameCard::suffle_card() { suffle_card(CGameManager::GetInstance()->seed_draws(shuffle_count)); }
+
 CGamePlayer* CGameManager::get_player(int p) {
     if (p < 0 || p > 1) return nullptr;
     return &players[p];

@@ -136,6 +136,11 @@ public:
     void setWorld(CGameWorld* world) { world_.world = world; }
     CGameWorld* world() const { return world_.world; }
 
+    // Seeds the next draws of a shuffle or a choice from the world's clock plus the counter,
+    // which moves on; answers the generator state to draw from: the shared one with a world,
+    // else the game's own.
+    long long& seed_draws(int& counter);
+
     // The deck and floor of this game.
     CGameCard& deck() { return deck_; }
     const CGameCard& deck() const { return deck_; }
@@ -287,9 +292,6 @@ private:
     // table: the record takes it too, or leaving the next game would undo it.
     void handDrawMoneyToApp();
     int getCaptureSound(bool good);
-    // Seeds the next draws from the world's clock plus the counter, which moves on; answers the
-    // generator state to draw from: the shared one with a world, else the game's own.
-    long long& seed_draws(int& counter);
     void log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
     // A world pointer that no copy takes over.
