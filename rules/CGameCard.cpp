@@ -20,7 +20,7 @@ void CGameCard::suffle_card(long long& random) {
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
     for (int i = 0; i < CARD_COUNT; ++i) {
         const int left = CARD_COUNT - i;
-        const int j = Random::next(random) % left;
+        const int j = Random::below(random, left);
         card_pic[i] = live[j];
         live[j] = live[left - 1];
     }

@@ -5,12 +5,12 @@
 int CGameManager::getAICard() {
     long long& random = seed_draws(random_count);
     const int count = players[1].own_count;
-    return count > 0 ? Random::next(random) % count : 0;
+    return Random::below(random, count);
 }
 
 int CGameManager::getAISelCard(int) {
     long long& random = seed_draws(random_count);
-    return (Random::next(random) % 1000) % 2;
+    return Random::below(random, 2);
 }
 
 int CGameManager::getAIDpi() {
@@ -24,5 +24,5 @@ int CGameManager::getAIGo() {
     if (user == 0) return 1;
     if (user >= 2) return 0;
     long long& random = seed_draws(random_count);
-    return Random::next(random) % 2 == 1 ? 1 : 0;
+    return Random::next(random) >= (1 << 30) ? 1 : 0;
 }

@@ -164,10 +164,10 @@ TEST(GoldenGames, SeededGamesPlayExactlyAsBefore) {
         uint64_t expected;
     };
     const Case cases[] = {
-        {{1700000000, 1, false}, 0x65aadcabfef124d5ULL},
-        {{1650000000, 7, true}, 0x8072497529558ce9ULL},
-        {{1234567890, 42, false}, 0x0dc3bdf298343316ULL},
-        {{86400, 20240229, true}, 0x175c2a27b398f57fULL},
+        {{1700000000, 1, false}, 0x6ac7595366e64f1fULL},
+        {{1650000000, 7, true}, 0xb15418eaabc3d789ULL},
+        {{1234567890, 42, false}, 0x2f707f033803e5c6ULL},
+        {{86400, 20240229, true}, 0x8adfcf5079b62e6dULL},
     };
     for (const Case& c : cases) {
         const uint64_t got = foldGames(c.run, 2000);
