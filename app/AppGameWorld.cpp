@@ -1,8 +1,8 @@
 #include "app/AppGameWorld.h"
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "rules/CGameManager.h"
 
 AppGameWorld& AppGameWorld::installOnTable(bool record) {

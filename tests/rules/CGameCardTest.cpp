@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/Random.h"
 #include "tests/rules/RulesFixture.h"
 

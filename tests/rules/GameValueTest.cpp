@@ -10,8 +10,8 @@
 
 #include "app/AppGameWorld.h"
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "rules/CGameManager.h"
 #include "rules/CGameWorld.h"
 #include "rules/Random.h"

@@ -13,8 +13,8 @@
 
 #include "app/AppGameWorld.h"
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameManager.h"
 #include "tools/sim/CGameRunner.h"
 
