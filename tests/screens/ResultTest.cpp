@@ -24,8 +24,15 @@ const eng::Vec2 kOfferClose(396, 558);
 
 constexpr int kResultState = 16;
 
+// The table scene as far as the result popup sees it: the game pays the doubled winnings.
+class TableStub : public popuptest::ParentStub, public DoubleWinningsPayer {
+public:
+    uint64_t payDoubleWinnings() override { return CGameManager::GetInstance()->payDoubleWinnings(); }
+};
+
 class ResultTest : public PopupFixture {
 protected:
+    std::unique_ptr<popuptest::ParentStub> makeParent() override { return std::make_unique<TableStub>(); }
     void SetUp() override
     {
         PopupFixture::SetUp();
