@@ -216,7 +216,7 @@ public:
     void setPopResultPresident(int answer);
     void setWin(int kind);
     bool game_play_turn_end();
-    bool isGoScore(int p, int score);
+    bool isGoScore(int p, int score) const;
     void pop_set_go(int goCount);
     void setWinScoreInfo(int p);
     void setWinScoreInfoDefult(int p, int score);

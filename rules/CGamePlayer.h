@@ -46,7 +46,6 @@ public:
     int bbuk_count;
     int bbuk_streak;
     int president_multi;
-    bool bak_mark[4];  // written by the table view: gwangbak, meongbak, pibak, gobak
     bool first_turn;
 
     CGamePlayer() { init(); }
