@@ -14,6 +14,7 @@
 #include "base/Log.h"
 #include "rules/CGameManager.h"
 #include "rules/CGameWorld.h"
+#include "rules/GameDriver.h"
 #include "rules/Random.h"
 
 // A copy of the table's game is a game of its own: whatever it plays, the table's game, the
@@ -21,70 +22,42 @@
 // were, and what it plays follows from its own state and the decisions alone.
 namespace {
 
-// The user's dice, apart from every generator of the game.
-int roll(uint64_t& dice, int n) {
-    dice = dice * 6364136223846793005ULL + 1442695040888963407ULL;
-    return n > 0 ? static_cast<int>((dice >> 33) % static_cast<uint64_t>(n)) : 0;
-}
+// The user's decisions by dice of their own, apart from every generator of the game.
+class DicePolicy : public GamePolicy {
+public:
+    explicit DicePolicy(uint64_t seed) : dice_(seed) {}
+    int choosePlace(const CGameManager& gm, int player) override { return roll(gm.playerOwnCountCard(player)); }
+    int chooseFloor(const CGameManager&, int, int) override { return roll(2); }
+    int chooseCup(const CGameManager&, int) override { return roll(2); }
+    int chooseGo(const CGameManager&, int) override { return roll(2); }
 
-void deal(CGameManager& g) {
-    g.init_start();
-    g.deal_cards();
-    while (g.set_arrange_bonus_on_badak().slot >= 0) {
+private:
+    int roll(int n) {
+        dice_ = dice_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return n > 0 ? static_cast<int>((dice_ >> 33) % static_cast<uint64_t>(n)) : 0;
     }
-    g.set_arrange_player_own(0);
-    g.set_arrange_player_own(1);
-    g.set_arrange_badak(nullptr, 0);
-}
+    uint64_t dice_;
+};
 
-// Plays a game on from the start of a turn to its end, the computer's own choices for player 1
-// and the dice for player 0. False when it did not end.
-bool playOn(CGameManager& g, uint64_t dice) {
-    for (int step = 0; step < 200; ++step) {
-        const int t = g.turn;
-        g.game_play_turn_check();
-        if (g.turn_check_president()) {
-            g.setPopResultPresident(0);
-            return true;
-        }
-        const int place = t == 1 ? g.getAICard() : roll(dice, g.playerOwnCountCard(0));
-        const int start = g.game_play_card(place);
-        if (start < 0) return false;
-        if (start == 2) {
-            g.play_card_bonus(t, place);
-            continue;
-        }
-        if (start == 1) {
-            g.pop_reset();
-            g.setPopResultShake();
-        }
-        g.play_card(place);
-        g.set_bbuk_result(g.game_play_card_back());
-        int which = 0;
-        for (int kind; (kind = g.game_play_result_popup(&which)) >= 0;) {
-            if (kind == POP_SELECT) {
-                const int choice = t == 1 ? g.getAISelCard(which) : roll(dice, 2);
-                g.pop_reset();
-                g.setPopResultCardSelect(choice);
-            } else {
-                g.setPopResultDoublePi(t == 1 ? g.getAIDpi() : roll(dice, 2));
-            }
-        }
-        g.game_play_card_get();
-        for (int code; (code = g.take_turn_event()) >= 0;) {
-            g.setTurnResultPopup(t, code);
-            if (code == 3 || code == 4) return true;
-        }
-        const int go = g.game_play_result_go();
-        if (go == 2) return true;
-        if (go == 1) {
-            const int answer = t == 1 ? g.getAIGo() : roll(dice, 2);
-            g.setPopResultGo(answer);
-            if (answer == 0) return true;
-        }
-        if (g.game_play_turn_end()) return true;
-    }
-    return false;
+// Stops a game as broken once a few turns are over, leaving it at the start of a turn.
+class StopAfterTurns : public GameObserver {
+public:
+    explicit StopAfterTurns(int turns) : left_(turns) {}
+    bool onTurnEnd(const CGameManager&, const GameTurn::TurnEndRecord&) override { return --left_ > 0; }
+    bool stopped() const { return left_ == 0; }
+
+private:
+    int left_;
+};
+
+// The rest of a game from the start of a turn, the user by dice, the computer by the game's
+// own choices; then a whole new game.
+bool playOnAndAgain(CGameManager& g, uint64_t seed) {
+    DicePolicy user(seed);
+    TableComputerPolicy computer(g);
+    if (GameDriver::playOn(g, user, computer, nullptr, GameDriver::TurnPoint::kTurnStart) == GameTurn::kEndBroken)
+        return false;
+    return GameDriver::playWholeGame(g, user, computer, nullptr) != GameTurn::kEndBroken;
 }
 
 std::vector<char> fileBytes(const std::string& path) {
@@ -114,7 +87,12 @@ protected:
         world = &AppGameWorld::installOnTable(true);
         gm = CGameManager::GetInstance();
         gm->loadGamePlay();
-        deal(*gm);
+        // The table's game at the start of its fourth turn.
+        DicePolicy user(5);
+        TableComputerPolicy computer(*gm);
+        StopAfterTurns three(3);
+        GameDriver::playWholeGame(*gm, user, computer, &three);
+        ASSERT_TRUE(three.stopped());
         ASSERT_TRUE(app->Save());
     }
     void TearDown() override {
@@ -142,12 +120,8 @@ TEST_F(GameValueTest, ACopyPlaysOnWithoutTouchingAnythingElse) {
     EXPECT_EQ(copy.world(), nullptr);
     EXPECT_TRUE(copy == *gm);
     // A settled game, a new shuffle, the computer's draws, and a step that logs on the table.
-    ASSERT_TRUE(playOn(copy, 1));
-    EXPECT_TRUE(copy.last_winner >= 0 || copy.nagari == 1);
-    copy.loadGamePlay();
-    deal(copy);
+    ASSERT_TRUE(playOnAndAgain(copy, 1));
     EXPECT_EQ(copy.game_play_card(10), -1);
-    ASSERT_TRUE(playOn(copy, 2));
     EXPECT_FALSE(copy == *gm);
 
     EXPECT_TRUE(bytesOf(*gm) == table) << "the table's game changed";
@@ -167,25 +141,20 @@ TEST_F(GameValueTest, ACopyPlaysOnWithoutTouchingAnythingElse) {
 }
 
 TEST_F(GameValueTest, CopiesPlayedAlikeEndAlikeWhateverTheClockAndTheSharedGenerator) {
-    // From the middle of a game (the deal) and from a new one a copy shuffles itself.
-    for (const bool newGame : {false, true}) {
-        SCOPED_TRACE(newGame);
-        CGameManager first = *gm;
-        CGameManager second = *gm;
-        if (newGame) deal(first);
-        ASSERT_TRUE(playOn(first, 7));
-        Clock::Advance(3600.5);
-        Random::setSeed(12345);
-        if (newGame) deal(second);
-        ASSERT_TRUE(playOn(second, 7));
-        EXPECT_TRUE(first == second);
-    }
+    CGameManager first = *gm;
+    CGameManager second = *gm;
+    ASSERT_TRUE(playOnAndAgain(first, 7));
+    Clock::Advance(3600.5);
+    Random::setSeed(12345);
+    ASSERT_TRUE(playOnAndAgain(second, 7));
+    EXPECT_TRUE(first == second);
     // A game made on no table plays as well.
     CGameManager fresh;
     fresh.stake = 100;
     fresh.money[0] = fresh.money[1] = 100000;
-    deal(fresh);
-    EXPECT_TRUE(playOn(fresh, 3));
+    DicePolicy user(3);
+    TableComputerPolicy computer(fresh);
+    EXPECT_NE(GameDriver::playWholeGame(fresh, user, computer, nullptr), GameTurn::kEndBroken);
     EXPECT_EQ(fresh.money[0] + fresh.money[1], 200000u);
 }
 
