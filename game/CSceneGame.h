@@ -117,8 +117,9 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     bool chk_able_input_key() const { return state == kStateNormal; }
     int getBadakIndex(int x, int y) const;
-    // The hand place under a point of the hand area, -1 outside it.
-    static int getOwnPlaceAt(int x, int y);
+    // The hand place under a point of the hand area, the user's row laid out for `rowCards`
+    // cards (CNodeCard::getOwnRowCards); -1 outside it.
+    static int getOwnPlaceAt(int x, int y, int rowCards);
     void openPopUp(int kind);
     // The decision popup's answer, recorded in the game as pop_result before the scene acts on it.
     void onGamePopupAnswer(int answer) override;

@@ -313,9 +313,11 @@ void CNodeCard::effAni_Hit_Empty(float x, float y, float delay)
 float CNodeCard::effAni_Kiss(int slot, int index, float delay)
 {
     make_sprite_effect_4(0, slot, index, delay);
-    app->PlayEffAfterDelay(delay, kSndJjok, this, false, speed);
-    app->PlayEffAfterDelay(delay, kSndJjokVoice, this, false, speed);
-    app->PlayEffAfterDelay(delay, kSndJjok1, this, false, speed);
+    // The voices belong to the character, whose delay runs on the card speed: in real seconds
+    // they would come most of a second after it, near the end of the kiss.
+    app->PlayEffAfterDelay(delay, kSndJjok, this, true, speed);
+    app->PlayEffAfterDelay(delay, kSndJjokVoice, this, true, speed);
+    app->PlayEffAfterDelay(delay, kSndJjok1, this, true, speed);
     return 4.5f;
 }
 

@@ -78,7 +78,9 @@ const std::vector<EffectCase>& Effects()
          {{"eff_card_empty.mp3", When::Scaled}}},
         {"Hit_Ani", [](C c) { c.effAni_Hit_Ani(2, 180, 430, kDelay); return -1.0f; }, -1, false, {}},
         {"Kiss", [](C c) { return c.effAni_Kiss(1, 0, kDelay); }, 4.5f, false,
-         {{"eff_game_jjok.mp3", When::Real}, {"eff_game_jjok1.mp3", When::Real}, {"eff_game1_jjok.mp3", When::Real}}},
+         {{"eff_game_jjok.mp3", When::Scaled},
+          {"eff_game_jjok1.mp3", When::Scaled},
+          {"eff_game1_jjok.mp3", When::Scaled}}},
         {"Puk", [](C c) { return c.effAni_Puk(1, 0, kDelay); }, 4.5f, false,
          {{"eff_game_bbuk.mp3", When::Scaled}, {"bad", When::Scaled}}},
         {"DDadak", [](C c) { return c.effAni_DDadak(1, 0, kDelay); }, 1.1f, true,
@@ -405,6 +407,40 @@ TEST_F(EffectsTest, SlotCharacterChangesPoseAndPlaysItsStripOnTheCardSpeed)
             EXPECT_EQ(effectChildren(), 1u);
             runTo(t0 + (kDelay + 4.5) / speed + 0.05);
             EXPECT_EQ(effectChildren(), 0u) << c.sheet << " " << speed;
+        }
+    }
+}
+
+TEST_F(EffectsTest, ASlotCharacterIsHeardWhenItAppears)
+{
+    // Rows: which effect and its sheet; every sound it starts must come with the first frame
+    // that shows its character, at either card speed.
+    const struct {
+        bool kiss;
+        const char* sheet;
+    } cases[] = {{true, "eff_cha_5.png"}, {false, "eff_cha_6.png"}};
+    for (const auto& c : cases) {
+        for (float speed : {4.5f, 3.0f}) {
+            newCard(speed);
+            played.clear();
+            const double t0 = now;
+            if (c.kiss)
+                card->effAni_Kiss(1, 0, kDelay);
+            else
+                card->effAni_Puk(1, 0, kDelay);
+            auto parts = sprites(card, kEff, c.sheet);
+            ASSERT_EQ(parts.size(), 1u);
+            double appeared = -1;
+            while (now - t0 < 3.0 && appeared < 0) {
+                run(kFrame);
+                if (shown(parts[0])) appeared = now;
+            }
+            ASSERT_GE(appeared, 0) << c.sheet << " never showed at speed " << speed;
+            run(2.0);
+            ASSERT_FALSE(played.empty()) << c.sheet;
+            for (const Played& p : played)
+                EXPECT_NEAR(p.at, appeared, kSlack) << p.file << " at speed " << speed << ", the picture at "
+                                                    << appeared - t0 << " s";
         }
     }
 }
