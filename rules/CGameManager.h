@@ -257,7 +257,8 @@ public:
 
     // Stock orders given ahead, for replays and tests: each is 51 pics in the order they are
     // drawn, the first dealt first. useRiggedDeck(), right after init_start(), replaces the
-    // shuffle's order by the next one given; false when none is left.
+    // shuffle's order by the next one given; false when none is left. Only the table's game (a
+    // game with a world) takes them: a copy playing games ahead leaves them to the table.
     static const char* checkDeckOrder(const int* pics, int count);  // why an order is refused, null if fine
     static bool rigDeck(const int* pics, int count);
     static int riggedDeckCount();

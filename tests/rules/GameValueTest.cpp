@@ -84,6 +84,7 @@ protected:
         app = AppManager::GetInstance();
         app->setNewPlayerRecord();
         app->setGamePlay(3);
+        CGameManager::clearRiggedDecks();
         world = &AppGameWorld::installOnTable(true);
         gm = CGameManager::GetInstance();
         gm->loadGamePlay();
@@ -96,6 +97,7 @@ protected:
         ASSERT_TRUE(app->Save());
     }
     void TearDown() override {
+        CGameManager::clearRiggedDecks();
         AppGameWorld::installOnTable(false);
         std::filesystem::remove_all(dir_);
     }
@@ -116,6 +118,11 @@ TEST_F(GameValueTest, ACopyPlaysOnWithoutTouchingAnythingElse) {
     const double now = Clock::NowPrecise();
     const int logLines = NuriLogLineCount();
 
+    // The table's next stock order, given ahead.
+    int order[CARD_COUNT];
+    for (int i = 0; i < CARD_COUNT; ++i) order[i] = CARD_COUNT - 1 - i;
+    ASSERT_TRUE(CGameManager::rigDeck(order, CARD_COUNT));
+
     CGameManager copy = *gm;
     EXPECT_EQ(copy.world(), nullptr);
     EXPECT_TRUE(copy == *gm);
@@ -133,6 +140,7 @@ TEST_F(GameValueTest, ACopyPlaysOnWithoutTouchingAnythingElse) {
     EXPECT_EQ(Random::seed, seed);
     EXPECT_EQ(Clock::NowPrecise(), now);
     EXPECT_EQ(NuriLogLineCount(), logLines);
+    EXPECT_EQ(CGameManager::riggedDeckCount(), 1);
     EXPECT_EQ(gm->world(), world);
 
     // The table's game taking a copy's state keeps its own world.
