@@ -61,15 +61,21 @@ static void BM_CopyGame(benchmark::State& state) {
     CGameManager* table = CGameManager::GetInstance();
     table->init_start();
     table->deal_cards();
+    // Counted apart from the timed loop, which the benchmark library allocates in now and then.
     const long long before = g_allocations.load();
+    constexpr int kCounted = 1000;
+    for (int i = 0; i < kCounted; ++i) {
+        CGameManager copy = *table;
+        benchmark::DoNotOptimize(copy);
+    }
+    const double allocations = static_cast<double>(g_allocations.load() - before) / kCounted;
     for (auto _ : state) {
         CGameManager copy = *table;
         benchmark::DoNotOptimize(copy);
         benchmark::ClobberMemory();
     }
     state.counters["bytes"] = static_cast<double>(sizeof(CGameManager));
-    state.counters["allocs_per_copy"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
-                                                           benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_copy"] = allocations;
 }
 BENCHMARK(BM_CopyGame);
 
