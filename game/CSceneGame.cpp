@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
@@ -36,6 +37,8 @@ bool CSceneGame::init() {
     game_manager = CGameManager::GetInstance();
     game_card = CGameCard::GetInstance();
     own_computer_.emplace(*game_manager);
+    // A table opened without the application's launch (a test, a tool) plays in its world too.
+    if (game_manager->world() == nullptr) AppGameWorld::installOnTable(true);
     game_manager->loadGamePlay();
     _sound_preload();
 

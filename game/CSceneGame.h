@@ -7,6 +7,7 @@
 #include "rules/GameDriver.h"
 #include "rules/GameTurn.h"
 #include "screens/CHbLayer.h"
+#include "screens/CLayerResult.h"
 #include "table/CLayerPopGame.h"
 
 class CGameCard;
@@ -26,7 +27,7 @@ class Scene;
 // Sources: CSceneGame.cpp (building, the game start and the deal), CSceneGame_turn.cpp (a turn
 // from the check to its end, the settlement and leaving), CSceneGame_input.cpp (touches, the
 // back key, the popups' answers and the platform's values).
-class CSceneGame : public CHbLayer, public GamePopupListener {
+class CSceneGame : public CHbLayer, public GamePopupListener, public DoubleWinningsPayer {
 public:
     // The driver's own state codes beside those of CHbLayer.
     static constexpr int kStateLeaving = 2;
@@ -124,7 +125,11 @@ public:
     // cards (CNodeCard::getOwnRowCards); -1 outside it.
     static int getOwnPlaceAt(int x, int y, int rowCards);
     void openPopUp(int kind);
-    void onCloseGamePopup() override;
+    // The decision popup's answer, recorded in the game as pop_result before the scene acts on it.
+    void onGamePopupAnswer(int answer) override;
+    // The result popup's doubled winnings, paid by the game.
+    uint64_t payDoubleWinnings() override { return game_manager->payDoubleWinnings(); }
+    void onCloseGamePopup();
     void onClosePopupValue(int value) override;
     void onSendIntValue(int value) override;
     void setPopResultGo(int answer);

@@ -284,6 +284,11 @@ void CSceneGame::onSendIntValue(int value) {
 
 // ---------------------------------------------------------------- decision popups
 
+void CSceneGame::onGamePopupAnswer(int answer) {
+    game_manager->pop_result = answer;
+    onCloseGamePopup();
+}
+
 void CSceneGame::onCloseGamePopup() {
     CGameManager& gm = *game_manager;
     const int kind = gm.pop_kind;

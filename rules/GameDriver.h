@@ -52,6 +52,7 @@ namespace GameDriver {
 
 // Where a game stands when play goes on from the middle of it.
 enum class TurnPoint {
+    kDeal,        // the stock is laid (init_start, and an order given ahead if any): the deal is next
     kTurnStart,   // the turn check of the player on turn is next
     kChooseCard,  // the turn is checked, the player on turn chooses a hand card
     kChoices,     // the flip is made and its bbuk noted; pending choices and captures are next

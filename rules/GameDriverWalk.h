@@ -25,6 +25,11 @@ public:
         // A stock order given ahead (a replay, a test) stands in for the shuffle's.
         gm_.useRiggedDeck();
         if (!obs_.onShuffle(gm_)) return GameTurn::kEndBroken;
+        return deal();
+    }
+
+    // The deal, the bonus cards taken off the floor and the floor gathered, then the turns.
+    GameTurn::GameEnd deal() {
         for (int round = 0; round < 2; ++round) {
             GameTurn::dealToFloor(gm_);
             GameTurn::dealToHands(gm_);
@@ -41,6 +46,7 @@ public:
     }
 
     GameTurn::GameEnd turns(TurnPoint from) {
+        if (from == TurnPoint::kDeal) return deal();
         for (int step = 0; step < kTurnLimit; ++step) {
             const int end = turn(from);
             if (end != kNextTurn) return static_cast<GameTurn::GameEnd>(end);
@@ -61,6 +67,7 @@ private:
     int turn(TurnPoint from) {
         const int t = gm_.turn;
         switch (from) {
+        case TurnPoint::kDeal:  // turns() deals first
         case TurnPoint::kTurnStart: {
             obs_.onTurnStart(gm_);
             const GameTurn::TurnCheckRecord check = GameTurn::checkTurn(gm_);

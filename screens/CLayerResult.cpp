@@ -391,7 +391,9 @@ void CLayerResult::onSendIntValue(int value)
         openVideo();
         return;
     }
-    const uint64_t paid = paid_ ? 0 : game->payDoubleWinnings();
+    auto* payer = dynamic_cast<DoubleWinningsPayer*>(getParent());
+    if (payer == nullptr) NuriLog("CLayerResult: no table scene to pay the doubled winnings");
+    const uint64_t paid = paid_ || payer == nullptr ? 0 : payer->payDoubleWinnings();
     if (paid == 0) {
         NuriLog("CLayerResult: the winnings of this game cannot be doubled (again)");
         state = kStateNormal;

@@ -106,6 +106,8 @@ void CNodeCard::initCard() {
     zCounter = kFirstZCounter;
     useNextCard = false;
     bombTagCounter = kFirstBombTag;
+    for (auto& marks : bak_mark)
+        for (bool& mark : marks) mark = false;
     Reset_SpriteCard();
 }
 

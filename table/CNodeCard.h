@@ -166,6 +166,10 @@ public:
     void _on_go_eff_change(eng::Node* node, bool toStanding);
     // =================== end of event effects (CNodeCard_effect.cpp) ===================
 
+    // The bak marks shown in this game, by player: gwangbak, meongbak, pibak, gobak. A mark
+    // stays set once shown, so that a mark withdrawn does not come back; a new game clears them.
+    bool bak_mark[2][4] = {};
+
     // Read by tests and the table scene.
     bool isOwnViewCompact() const { return ownViewCompact; }
     // How many cards the user's row is laid out for: the places the hand used when it was last

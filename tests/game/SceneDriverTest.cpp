@@ -1,7 +1,7 @@
 // The table scene, played through real taps, and the headless game driver end every game in the
 // same state: the same decks, the same decisions for both seats, the same money, captured cards,
-// scores, multipliers and record. A game of the scene is copied when it starts (or, for a rigged
-// position, at the user's first turn) and the copy is played on by the driver at once.
+// scores, multipliers and record. A game of the scene is copied when its stock is laid (or, for a
+// rigged position, at the user's first turn) and the copy is played on by the driver at once.
 #include <algorithm>
 #include <random>
 #include <string>
@@ -176,15 +176,13 @@ protected:
         Dice simUser = user, simComputer = computer_;
         table()->seatComputer(&computer_);
 
-        // The game as the table dealt it: shuffled, the stock order taken, nothing dealt yet.
+        // The game as the table laid it: shuffled, the stock order taken, nothing dealt yet.
+        // The copy plays in no world: nothing it does reaches the application.
         CGameManager sim = *gm;
-        sim.use_app = false;
+        ASSERT_EQ(sim.world(), nullptr);
+        for (int i = 0; i < CARD_COUNT; ++i) ASSERT_EQ(sim.deck().card_pic[CARD_COUNT - 1 - i], order[i]);
         int simEnd = GameTurn::kEndBroken;
-        if (c.rig == nullptr) {
-            ASSERT_TRUE(CGameManager::rigDeck(order.data(), CARD_COUNT));
-            simEnd = GameDriver::playWholeGame(sim, simUser, simComputer, &seen);
-            ASSERT_EQ(CGameManager::riggedDeckCount(), 0);
-        }
+        if (c.rig == nullptr) simEnd = GameDriver::playOn(sim, simUser, simComputer, &seen, GameDriver::TurnPoint::kDeal);
 
         bool rigged = c.rig == nullptr;
         std::vector<std::string> tableEnd;
@@ -232,7 +230,6 @@ protected:
                 // The position the case is about, then the driver plays on from the same point.
                 c.rig(*gm);
                 sim = *gm;
-                sim.use_app = false;
                 simEnd = GameDriver::playOn(sim, simUser, simComputer, &seen, GameDriver::TurnPoint::kChooseCard);
                 rigged = true;
             }
@@ -407,14 +404,14 @@ TEST_F(SceneDriver, RiggedAndShuffledGamesEndAlikeOnTheTableAndInTheDriver) {
         SetUp();
         app->setGamePlay(0);
         gm->loadGamePlay();
-        CGameManager probe = *gm;
-        probe.use_app = false;
+        const CGameManager probe = *gm;
         for (uint64_t seed = 1; seed < 20000; ++seed) {
             const std::vector<int> order = shuffledOrder(seed);
             CGameManager sim = probe;
+            sim.init_start();
+            for (int i = 0; i < CARD_COUNT; ++i) sim.deck().card_pic[CARD_COUNT - 1 - i] = order[i];
             Dice user(seed), computer(seed ^ 0x5DEECE66DULL);
-            ASSERT_TRUE(CGameManager::rigDeck(order.data(), CARD_COUNT));
-            if (GameDriver::playWholeGame(sim, user, computer, nullptr) != GameTurn::kEndDraw) continue;
+            if (GameDriver::playOn(sim, user, computer, nullptr, GameDriver::TurnPoint::kDeal) != GameTurn::kEndDraw) continue;
             const Case draw{"draw", {}, seed};
             SCOPED_TRACE(draw.name);
             startTable(order);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/HbUtil.h"
 #include "base/Clock.h"
@@ -129,7 +130,7 @@ protected:
         // No advert is due: leaving and playing on stay on the table.
         app->no_ads_until = kClockStart + 100000;
         gm = CGameManager::GetInstance();
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
         CGameManager::clearRiggedDecks();
     }
     void TearDown() override {

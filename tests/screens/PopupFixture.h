@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -78,7 +79,7 @@ protected:
         PlatformBridge::Install(&bridge);
 
         gm = CGameManager::GetInstance();
-        gm->use_app = false;
+        AppGameWorld::installOnTable(false);
 
         director()->reset();
         auto scene = eng::Scene::create();
@@ -95,7 +96,7 @@ protected:
         PlatformBridge::Install(nullptr);
         Clock::UseSystem();
         AppManager::setSaveDirectory("");
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
     }
 
     // The table's tests give a parent that also answers the decision popups.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "engine/Label.h"
 #include "screens/CLayerPopMenu.h"
 #include "screens/CLayerResult.h"
@@ -26,12 +27,19 @@ const eng::Vec2 kOfferClose(396, 558);
 
 constexpr int kResultState = 16;
 
+// The table scene as far as the result popup sees it: the game pays the doubled winnings.
+class TableStub : public popuptest::ParentStub, public DoubleWinningsPayer {
+public:
+    uint64_t payDoubleWinnings() override { return CGameManager::GetInstance()->payDoubleWinnings(); }
+};
+
 class ResultTest : public PopupFixture {
 protected:
+    std::unique_ptr<popuptest::ParentStub> makeParent() override { return std::make_unique<TableStub>(); }
     void SetUp() override
     {
         PopupFixture::SetUp();
-        gm->use_app = true;  // the settlement hands its outcome to the record, as in the game
+        AppGameWorld::installOnTable(true);  // the settlement hands its outcome to the record, as in the game
         gm->stake = 1000;
         gm->win_score = 7;
         gm->win_multi = 5;
@@ -345,7 +353,7 @@ TEST_F(ResultTest, OfferDeclinedOrStrayResultsChangeNothing)
 TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
 {
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     struct Case {
         int winner;
         uint64_t win, comMoney;
@@ -376,7 +384,7 @@ TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
     gm->paid_money = 100;
     EXPECT_EQ(gm->payDoubleWinnings(), 5u) << "the money stops at its largest value";
     EXPECT_EQ(gm->money[0], UINT64_MAX);
-    gm->use_app = true;
+    AppGameWorld::installOnTable(true);
 }
 
 TEST_F(ResultTest, Screenshots)

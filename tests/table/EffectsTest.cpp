@@ -753,9 +753,9 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     game->multi_gwangbak = 2;
     game->multi_pibak = 2;
     card->setBak_Mark_by_ScoreInfo(0);
-    EXPECT_TRUE(loser->bak_mark[0]);
-    EXPECT_FALSE(loser->bak_mark[1]);
-    EXPECT_TRUE(loser->bak_mark[2]);
+    EXPECT_TRUE(card->bak_mark[1][0]);
+    EXPECT_FALSE(card->bak_mark[1][1]);
+    EXPECT_TRUE(card->bak_mark[1][2]);
     ASSERT_NE(layer()->getChildByTag(1008), nullptr);
     ASSERT_NE(layer()->getChildByTag(1010), nullptr);
     EXPECT_EQ(layer()->getChildByTag(1004), nullptr);  // nothing on the winner
@@ -769,7 +769,7 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     run(0.1);
     EXPECT_EQ(layer()->getChildByTag(1008), nullptr);
     EXPECT_NE(layer()->getChildByTag(1010), nullptr);
-    EXPECT_TRUE(loser->bak_mark[0]);
+    EXPECT_TRUE(card->bak_mark[1][0]);
 
     // The winner's next scoring check still finds gwangbak: the mark does not come back.
     game->turn = 0;
@@ -777,6 +777,11 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     run(0.1);
     EXPECT_EQ(layer()->getChildByTag(1008), nullptr);
     EXPECT_NE(layer()->getChildByTag(1010), nullptr);
+    // A new game on the same table starts without marks: gwangbak shows again.
+    card->initCard();
+    card->setBak_Mark_by_ScoreInfo(0);
+    run(0.1);
+    EXPECT_NE(layer()->getChildByTag(1008), nullptr);
 }
 
 TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
@@ -802,7 +807,7 @@ TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
         for (int t = 0; t < c.pi; ++t) p->insert_card_pi(20 + t, 1);
         if (c.bright) p->insert_card_kwang(0, 1);
         for (int m = 0; m < 4; ++m) {
-            p->bak_mark[m] = true;
+            card->bak_mark[1][m] = true;
             card->makeBak_Mark(1, m, true);
         }
         game->turn = 1;
@@ -810,7 +815,7 @@ TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
         run(0.1);
         for (int m = 0; m < 4; ++m) {
             EXPECT_EQ(layer()->getChildByTag(1008 + m) == nullptr, c.gone[m]) << c.name << " mark " << m;
-            EXPECT_TRUE(p->bak_mark[m]) << c.name << " mark " << m;
+            EXPECT_TRUE(card->bak_mark[1][m]) << c.name << " mark " << m;
         }
     }
 }
@@ -821,7 +826,7 @@ TEST_F(EffectsTest, PibakMarkOfALoserWithoutJunkIsTakenBack)
     game->multi_pibak = 2;
     card->setBak_Mark_by_ScoreInfo(1);
     run(0.1);
-    EXPECT_FALSE(game->get_player(0)->bak_mark[2]);
+    EXPECT_FALSE(card->bak_mark[0][2]);
     EXPECT_EQ(layer()->getChildByTag(1006), nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "rules/CGameAudit.h"
@@ -54,8 +55,7 @@ CGameRunner::CGameRunner(const Options& options)
       computer_(*CGameManager::GetInstance()),
       checking_(options.observer || options.audit),
       policy_(options.policy_seed) {
-    CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = options.use_app;
+    AppGameWorld::installOnTable(options.use_app);
     enterChannel();
 }
 
