@@ -59,6 +59,10 @@ enum class TurnPoint {
     kChooseGo,    // the score offered a go or stop to the player on turn
 };
 
+// Every pending floor choice is asked of the seat on turn; the table asks its user only when
+// GameTurn::floorChoiceMatters() and otherwise takes the second card, so a policy that stands in
+// for the table's user answers 1 there without deciding anything.
+//
 // A whole game from init_start() to its end, every decision asked of the seat it belongs to.
 // The stock order is the shuffle's, or the next order given ahead (CGameManager::rigDeck), which
 // this game takes from the one queue every game shares.
