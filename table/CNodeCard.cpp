@@ -169,7 +169,6 @@ int CNodeCard::make_card_bomb(int player, int place) {
     const eng::Vec2 at = getOwnPosition(player, place);
     eng::Sprite* card = makeDefaultCard(tag, tag + kZDummy, at.x, at.y, player == 0 ? kCellDummy : kCellBack);
     if (card != nullptr) card->setScale(kScaleHand);
-    CGameManager::GetInstance()->playerOwnSetTag(player, tag, place);
     return tag;
 }
 
@@ -283,14 +282,14 @@ void CNodeCard::updateCardNum(int player, int kind, int stopTag) {
         box->setVisible(false);
         return;
     }
-    CGamePlayer* owner = CGameManager::GetInstance()->get_player(player);
+    const CGamePlayer* owner = CGameManager::GetInstance()->get_player(player);
     const int count = owner->_get_count_getcard(kind, false, stopTag);
     if (count == 0) {
         box->setVisible(false);
         return;
     }
     box->setVisible(true);
-    const int score = owner->get_score_by_type(kind);
+    const int score = owner->read_score(kind).points;
     auto* label = box->getChildByTag<eng::Label>(kTagCountLabel);
     char text[16];
     if (score != 0) {
@@ -530,7 +529,7 @@ float CNodeCard::getGameSpeed() const { return speed; }
 // ---------------------------------------------------------------- the model's table, at once
 
 bool CNodeCard::modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) const {
-    CGameManager* rules = CGameManager::GetInstance();
+    const CGameManager* rules = CGameManager::GetInstance();
     for (int p = 0; p < kPlayers; ++p) {
         const CGamePlayer* hand = rules->get_player(p);
         for (int i = 0; i < kHandPlaces; ++i) {
@@ -595,7 +594,7 @@ void CNodeCard::layoutFromModel() {
         showFace(node, faceUp);
     }
     orderOwnCardsByPlace();
-    CGameManager* rules = CGameManager::GetInstance();
+    const CGameManager* rules = CGameManager::GetInstance();
     for (int p = 0; p < kPlayers; ++p) {
         const CGamePlayer* owner = rules->get_player(p);
         for (int kind = 0; kind < kKinds; ++kind) {

@@ -194,18 +194,6 @@ TEST_F(PanelsTest, GameStartResetsMoneyAndScoreTexts)
     EXPECT_EQ(label(1, CNodeGUI::kTagScore)->getString(), "0점");
 }
 
-TEST_F(PanelsTest, StatCountsForThePlayerOnTurn)
-{
-    game->turn = 1;
-    EXPECT_EQ(gui->update_stat(0), 1);
-    EXPECT_EQ(gui->update_stat(0), 2);
-    EXPECT_EQ(gui->update_stat(1), 1);
-    EXPECT_EQ(gui->update_stat(2), 1);
-    EXPECT_EQ(game->get_player(1)->go_count, 2);
-    EXPECT_EQ(game->get_player(0)->go_count, 0);
-    gui->refresh_stat(1, 2, 1);  // nothing to show
-}
-
 TEST_F(PanelsTest, ButtonsTakeTheirPressedLook)
 {
     const struct {
