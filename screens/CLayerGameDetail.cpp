@@ -197,7 +197,8 @@ void CLayerGameDetail::drawCard(eng::Node* panel, const CGamePlayer* player)
 
 void CLayerGameDetail::makeCard(eng::Node* panel, int row, int k, int tag)
 {
-    const int pic = CGameCard::GetInstance()->get_pic_by_tag(tag);
+    const CGameCard* deck = CGameCard::GetInstance();
+    const int pic = deck->get_pic_by_tag(tag);
     const float x = static_cast<float>(k % kCardsPerLine) * kCardStepX + kCardX0;
     const float y = kCardTopY - kRowStep * static_cast<float>(row) - static_cast<float>(k / kCardsPerLine) * kCardLineStep;
     panel->addChild(app->make_sprite_card(pic, x, y, kCardScale));
