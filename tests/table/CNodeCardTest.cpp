@@ -144,8 +144,10 @@ TEST_F(CardView, ACountBoxShowsCardsOrPointsUpToTheStopCard) {
 
     for (int i = 1; i < 8; ++i) giveJunk(0, {kJunk[i]});
     ASSERT_EQ(user->get_pi_count(true, -1), 10);
+    const CGamePlayer scoredBefore = *user;
     cards->updateCardNum(0, 3, junkTag(7));
     EXPECT_EQ(BoxLabel(box)->getString(), "1") << "ten junk score a point, shown on the scoring face";
+    EXPECT_TRUE(*user == scoredBefore) << "showing the points rescored the pile";
     EXPECT_EQ(BoxLabel(box)->getTextColor(), (eng::Color4B{0, 0, 0, 255}));
     EXPECT_EQ(static_cast<eng::Sprite*>(box)->getTextureRect(), (eng::Rect{20, 0, 20, 20}));
     EXPECT_EQ(box->getPosition(), countBox(0, 3, 9));

@@ -99,7 +99,9 @@ TEST_F(PanelsTest, ScoreShowsTheMultiplierOnlyFromTwo)
         for (int t = 0; t < c.otherPi; ++t) other->insert_card_pi(30 + t, 1);
         self->shake_count = c.shakes;
         game->nagari = c.nagari;
+        const CGameManager before = *game;
         EXPECT_EQ(gui->update_score(0), c.score) << c.text;
+        EXPECT_TRUE(*game == before) << c.text << ": showing the score rescored the game";
         EXPECT_EQ(label(0, CNodeGUI::kTagScore)->getString(), c.text);
         EXPECT_EQ(label(1, CNodeGUI::kTagScore)->getString(), "0점");  // the other panel is left alone
     }
