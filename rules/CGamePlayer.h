@@ -6,8 +6,8 @@
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through the game's CGameCard
 // only; the forms without a deck read the deck of the game the table shows. The table
-// view and the tests read and write the members directly, so every operation works from them
-// as they stand and keeps no copy or count of its own beside them.
+// view reads the members directly and the tests also write them, so every operation works from
+// them as they stand and keeps no copy or count of its own beside them.
 class CGamePlayer {
 public:
     struct OwnCard {
