@@ -207,7 +207,11 @@ public:
     int getAISelCard(int which);
     int getAIDpi();
     int getAIGo();
-    int getAiLevel() const { return 0; }
+    // The level of the channel being played (0 .. 4), or fixed_ai_level when that is set.
+    int getAiLevel() const;
+    // >= 0: every game plays the computer at this level whatever the channel (the headless
+    // runner keeps the beginner, so its games stay what they were).
+    int fixed_ai_level = -1;
 
     // ---- asked by the result popup (CGameManager_table.cpp) ----
     // The doubled winnings bought by a rewarded video after a game the user won: money[0] grows

@@ -52,6 +52,7 @@ CGameRunner::CGameRunner(const Options& options)
     : options_(options), checking_(options.observer || options.audit), policy_(options.policy_seed) {
     CGameManager* gm = CGameManager::GetInstance();
     gm->use_app = options.use_app;
+    gm->fixed_ai_level = 0;
     enterChannel();
 }
 
