@@ -5,8 +5,6 @@
 #include "app/Clock.h"
 #include "rules/Random.h"
 
-CGameCard CGameCard::instance_;
-
 void CGameCard::init_game() {
     for (auto& slot : badak)
         for (int& tag : slot) tag = -1;
