@@ -216,6 +216,11 @@ int levelOfChannel(int channel) {
     return 4;
 }
 
+const char* levelName(int level) {
+    static constexpr const char* kNames[kLevels] = {"입문", "초급", "중급", "고급", "최고급"};
+    return level >= 0 && level < kLevels ? kNames[level] : "";
+}
+
 double pileWorth(const AiView::Pile& me, const AiView::Pile& other) {
     double v = me.kwang == 3 && me.rain ? 2.0 : kKwangWorth[me.kwang > 5 ? 5 : me.kwang];
     v += countWorth(me.ten) + countWorth(me.line) + junkWorth(me.pi);

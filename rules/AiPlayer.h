@@ -11,6 +11,8 @@ inline constexpr int kLevels = 5;
 // The level of the computer seated at a channel: the free channel seats the beginner, the
 // paying channels stronger players the higher their stake.
 int levelOfChannel(int channel);
+// The name the table gives a level: 입문, 초급, 중급, 고급, 최고급 ("" for no level).
+const char* levelName(int level);
 
 // The hand place to play.
 int choosePlace(const AiView& v, int level);

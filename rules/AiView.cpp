@@ -5,10 +5,7 @@
 
 namespace {
 
-const CGamePlayer& playerOf(const CGameManager& gm, int p) {
-    return *const_cast<CGameManager&>(gm).get_player(p);
-}
-const CGameCard& deckOf(const CGameManager&) { return *CGameCard::GetInstance(); }
+const CGamePlayer& playerOf(const CGameManager& gm, int p) { return *gm.get_player(p); }
 
 // Every tag of a captured list into the pile, with the cup counted by the list it went to.
 // The cup lying among the junk was taken as junk.
@@ -58,7 +55,7 @@ AiView AiView::of(const CGameManager& gm, int seat) {
     AiView v;
     v.seat = seat & 1;
     v.other = v.seat ^ 1;
-    const CGameCard& deck = deckOf(gm);
+    const CGameCard& deck = gm.deck();
     bool seen[CARD_COUNT] = {};
 
     const CGamePlayer& self = playerOf(gm, v.seat);

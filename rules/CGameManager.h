@@ -217,6 +217,12 @@ public:
     int getAISelCard(int which);
     int getAIDpi();
     int getAIGo();
+    // The same decisions for either seat (the arena seats the computer on both): the level's
+    // judgement, or the beginner's draws.
+    int aiCard(int seat, int level);
+    int aiSelCard(int seat, int level);
+    int aiDpi(int seat, int level);
+    int aiGo(int seat, int level);
     // The level of the channel being played (0 .. 4), or fixed_ai_level when that is set.
     int getAiLevel() const;
     // >= 0: every game plays the computer at this level whatever the channel (the headless

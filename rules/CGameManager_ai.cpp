@@ -8,7 +8,7 @@
 
 namespace {
 void reseed(int& counter) { Random::setSeed(Clock::Now() + counter++); }
-// The computer's seat.
+// The computer's seat at the table.
 constexpr int kComputer = 1;
 }  // namespace
 
@@ -16,31 +16,38 @@ int CGameManager::getAiLevel() const {
     return fixed_ai_level >= 0 ? fixed_ai_level : ai::levelOfChannel(channel);
 }
 
-int CGameManager::getAICard() {
-    if (ai_level > 0) return ai::choosePlace(AiView::of(*this, kComputer), ai_level);
+int CGameManager::getAICard() { return aiCard(kComputer, ai_level); }
+int CGameManager::getAISelCard(int) { return aiSelCard(kComputer, ai_level); }
+int CGameManager::getAIDpi() { return aiDpi(kComputer, ai_level); }
+int CGameManager::getAIGo() { return aiGo(kComputer, ai_level); }
+
+int CGameManager::aiCard(int seat, int level) {
+    if (level > 0) return ai::choosePlace(AiView::of(*this, seat), level);
     reseed(random_count);
-    const int count = players[1].own_count;
+    const int count = players[seat & 1].own_count;
     return count > 0 ? Random::next() % count : 0;
 }
 
-int CGameManager::getAISelCard(int) {
-    if (ai_level > 0) return ai::chooseFloor(AiView::of(*this, kComputer), ai_level);
+int CGameManager::aiSelCard(int seat, int level) {
+    if (level > 0) return ai::chooseFloor(AiView::of(*this, seat), level);
     reseed(random_count);
     return (Random::next() % 1000) % 2;
 }
 
-int CGameManager::getAIDpi() {
-    if (ai_level > 0) return ai::chooseCup(AiView::of(*this, kComputer), ai_level);
+int CGameManager::aiDpi(int seat, int level) {
+    if (level > 0) return ai::chooseCup(AiView::of(*this, seat), level);
     reseed(random_count);
     Random::next();
     return 1;
 }
 
-int CGameManager::getAIGo() {
-    if (ai_level > 0) return ai::chooseGo(AiView::of(*this, kComputer), ai_level);
-    const int user = players[0].score > 0 ? players[0].score : 0;
-    if (user == 0) return 1;
-    if (user >= 2) return 0;
+int CGameManager::aiGo(int seat, int level) {
+    if (level > 0) return ai::chooseGo(AiView::of(*this, seat), level);
+    // The beginner looks at the other side's score alone.
+    const int other = players[(seat & 1) ^ 1].score;
+    const int score = other > 0 ? other : 0;
+    if (score == 0) return 1;
+    if (score >= 2) return 0;
     reseed(random_count);
     return Random::next() % 2 == 1 ? 1 : 0;
 }
