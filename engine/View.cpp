@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/KeyboardListener.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/Random.h"
 
 void CGameCard::init_game() {

@@ -1,6 +1,6 @@
 // The computer opponent's decisions, by its level: the beginner draws at random, the others
 // judge from what their seat can see.
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/AiPlayer.h"
 #include "rules/AiView.h"
 #include "rules/CGameManager.h"

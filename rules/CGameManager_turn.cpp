@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "rules/CGameManager.h"
 
 namespace {
