@@ -230,6 +230,8 @@ double pileWorth(const AiView::Pile& me, const AiView::Pile& other) {
     return v;
 }
 
+double placeScore(const AiView& v, int place, int level) { return placeValue(v, place, level); }
+
 int choosePlace(const AiView& v, int level) {
     int best = 0;
     double bestValue = -1e9;

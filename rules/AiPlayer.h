@@ -23,6 +23,9 @@ int chooseCup(const AiView& v, int level);
 // 1 go, 0 stop.
 int chooseGo(const AiView& v, int level);
 
+// The worth of playing a hand place now, as the level judges it: what choosePlace maximises.
+double placeScore(const AiView& v, int place, int level);
+
 // How much a pile is worth to its owner: the points it makes now, and a share of the points
 // the combinations it has begun could still make while the other pile does not block them.
 double pileWorth(const AiView::Pile& pile, const AiView::Pile& other);

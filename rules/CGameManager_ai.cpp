@@ -2,6 +2,7 @@
 // judge from what their seat can see.
 #include "base/Clock.h"
 #include "rules/AiPlayer.h"
+#include "rules/AiPolicy.h"
 #include "rules/AiView.h"
 #include "rules/CGameManager.h"
 #include "rules/Random.h"
@@ -22,6 +23,7 @@ int CGameManager::getAIDpi() { return aiDpi(kComputer, ai_level); }
 int CGameManager::getAIGo() { return aiGo(kComputer, ai_level); }
 
 int CGameManager::aiCard(int seat, int level) {
+    if (level >= 3) return ai::search(*this, seat, ai::kDecidePlace, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::choosePlace(AiView::of(*this, seat), level);
     reseed(random_count);
     const int count = players[seat & 1].own_count;
@@ -29,12 +31,14 @@ int CGameManager::aiCard(int seat, int level) {
 }
 
 int CGameManager::aiSelCard(int seat, int level) {
+    if (level >= 3) return ai::search(*this, seat, ai::kDecideFloor, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::chooseFloor(AiView::of(*this, seat), level);
     reseed(random_count);
     return (Random::next() % 1000) % 2;
 }
 
 int CGameManager::aiDpi(int seat, int level) {
+    if (level >= 3) return ai::search(*this, seat, ai::kDecideCup, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::chooseCup(AiView::of(*this, seat), level);
     reseed(random_count);
     Random::next();
@@ -42,6 +46,7 @@ int CGameManager::aiDpi(int seat, int level) {
 }
 
 int CGameManager::aiGo(int seat, int level) {
+    if (level >= 3) return ai::search(*this, seat, ai::kDecideGo, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::chooseGo(AiView::of(*this, seat), level);
     // The beginner looks at the other side's score alone.
     const int other = players[(seat & 1) ^ 1].score;
