@@ -96,7 +96,7 @@ int candidatePlaces(const AiView& v, int level, int widest, int* out) {
 // the stock. The places are taken in an order that reads no card (the hand's tags sorted, then
 // the stock from the bottom) and the cards are the view's unseen set, so the sample depends on
 // the view and the sampler alone. False when the game does not add up (nothing is changed).
-bool redeal(CGameManager& g, const AiView& v, Sampler& rng) {
+bool redeal(CGameManager& g, const AiView& v, Sampler rng) {
     CGameCard& deck = g.deck();
     CGamePlayer& other = *g.get_player(v.other);
     int tags[CARD_COUNT];
@@ -144,9 +144,12 @@ bool redeal(CGameManager& g, const AiView& v, Sampler& rng) {
 
 }  // namespace
 
+bool dealUnseen(CGameManager& g, const AiView& v, uint64_t seed) { return redeal(g, v, Sampler{seed}); }
+
 SearchDepth depthOf(int level) {
-    if (level >= 4) return {48, 2, 6};
-    return {24, 2, 5};
+    // An answer of two costs a third of a hand card's five or six: it gets three times the deals.
+    if (level >= 4) return {48, 144, 2, 6};
+    return {24, 64, 2, 5};
 }
 
 uint64_t searchSeed(const CGameManager& gm, uint64_t counter) {
@@ -172,12 +175,13 @@ int search(const CGameManager& gm, int seat, Decision what, int level, uint64_t 
     if (count == 0) return 0;
 
     int64_t total[10] = {};
-    Sampler rng{seed};
+    Sampler seeds{seed};
     const uint64_t before = gm.money[seat];
-    for (int k = 0; k < depth.samples; ++k) {
+    const int samples = what == kDecidePlace ? depth.samples : depth.choice_samples;
+    for (int k = 0; k < samples; ++k) {
         CGameManager sample = gm;
         sample.use_app = false;
-        if (!redeal(sample, v, rng)) break;
+        if (!redeal(sample, v, Sampler{seeds.next()})) break;
         for (int i = 0; i < count; ++i) {
             CGameManager g = sample;
             AiPolicy playout[2] = {AiPolicy(depth.playout_level), AiPolicy(depth.playout_level)};

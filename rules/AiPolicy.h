@@ -4,6 +4,7 @@
 #include "rules/GamePolicy.h"
 
 class CGameManager;
+struct AiView;
 
 namespace ai {
 
@@ -13,7 +14,8 @@ enum Decision { kDecidePlace = 0, kDecideFloor = 1, kDecideCup = 2, kDecideGo = 
 // How hard a level thinks ahead: the sampled deals of the unseen cards per decision, and the
 // level both seats play the rest of each sampled game at.
 struct SearchDepth {
-    int samples;
+    int samples;         // for a hand card
+    int choice_samples;  // for an answer of two (a floor card, the cup, go or stop)
     int playout_level;
     int widest;  // hand cards tried at most, the most promising by the playout level's judgement
 };
@@ -24,6 +26,11 @@ SearchDepth depthOf(int level);
 // the seat. The samples come from `seed` alone, so the same seed and the same view give the
 // same answer whatever the unseen cards really are.
 int search(const CGameManager& gm, int seat, Decision what, int level, uint64_t seed);
+
+// One sampled deal: the cards `v`'s seat cannot see dealt anew over the other hand and the
+// stock of `g` (a copy of the game the view was taken from), from `seed` alone. False, with
+// nothing changed, when the game and the view do not add up.
+bool dealUnseen(CGameManager& g, const AiView& v, uint64_t seed);
 
 // The seed of a look-ahead: the game's own seed and a counter, mixed.
 uint64_t searchSeed(const CGameManager& gm, uint64_t counter);
