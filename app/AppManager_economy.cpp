@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/Money.h"
 #include "rules/Random.h"
 
 namespace {
@@ -57,13 +58,6 @@ int clampChannel(int channel) {
     if (channel < 0) return 0;
     if (channel >= AppManager::kChannelCount) return AppManager::kChannelCount - 1;
     return channel;
-}
-
-// Money only grows here by a few million at a time, but a record read from a damaged file may
-// hold anything: a sum past the top stays at the top instead of wrapping to almost nothing.
-uint64_t addMoney(uint64_t money, uint64_t amount) {
-    const uint64_t top = std::numeric_limits<uint64_t>::max();
-    return money > top - amount ? top : money + amount;
 }
 
 // Counters read from a damaged record may already sit at the top; they stay there.
@@ -158,7 +152,7 @@ uint64_t AppManager::set_daily_bonus(int day) {
     const int draw = Random::next() % 1000;
     const uint64_t bonus = kDailyBonus[day][lotteryIndex(draw)];
     daily_bonus = static_cast<int32_t>(bonus);
-    money = addMoney(money, bonus);
+    money = AddMoney(money, bonus);
     return money;
 }
 

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
@@ -143,7 +144,7 @@ uint64_t CGameManager::updateWinMoney(uint64_t amount, int to, int from) {
     if (to < 0 || to > 1 || from < 0 || from > 1) return 0;
     const uint64_t moved = amount < money[from] ? amount : money[from];
     money[from] -= moved;
-    money[to] += moved;
+    money[to] = AddMoney(money[to], moved);
     return moved;
 }
 

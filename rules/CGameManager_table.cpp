@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <deque>
 
+#include "rules/Money.h"
+
 uint64_t CGameManager::payDoubleWinnings() {
     // One video buys one doubling: a second success code, or a result popup answered twice,
     // must not pay again for the same game.
     if (winnings_doubled || last_winner != 0 || paid_money == 0) return 0;
-    const uint64_t room = UINT64_MAX - money[0];
-    const uint64_t added = paid_money < room ? paid_money : room;
-    money[0] += added;
+    const uint64_t before = money[0];
+    money[0] = AddMoney(before, paid_money);
+    const uint64_t added = money[0] - before;
     winnings_doubled = true;
     return added;
 }

@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/Money.h"
 
 namespace {
 
@@ -281,7 +282,7 @@ void CLayerPopMenu::onSendIntValue(int result)
         // Back to the buttons first: the state is what makes a repeated result pay nothing.
         state = kStateNormal;
         if (result == 0) {
-            app->money += AppManager::kFreeMoneyReward;
+            app->money = AddMoney(app->money, AppManager::kFreeMoneyReward);
             app->Save();
         }
         app->setToast(result, kToastFreeMoney);

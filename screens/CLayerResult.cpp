@@ -21,6 +21,7 @@
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 #include "screens/CLayerPopMenu.h"
 
 namespace {
@@ -379,7 +380,7 @@ void CLayerResult::onSendIntValue(int value)
         return;
     }
     paid_ = true;
-    app->money = paid < UINT64_MAX - app->money ? app->money + paid : UINT64_MAX;
+    app->money = AddMoney(app->money, paid);
     app->Save();
 
     char text[96];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -89,6 +90,18 @@ TEST_F(SettleTest, LoserPaysAtMostWhatItHas) {
     EXPECT_EQ(gm->updateWinMoney(100, 2, 0), 0u);
     EXPECT_EQ(gm->updateWinMoney(100, 0, -1), 0u);
     EXPECT_EQ(gm->money[0], 1000300u);
+}
+
+// A winner whose money is already near the top keeps the top; the loser still pays.
+TEST_F(SettleTest, WinningsNearTheTopOfMoneyStayThere) {
+    rig({}, {}, {}, {});
+    gm->money[0] = UINT64_MAX - 100;
+    gm->money[1] = 300;
+    gm->setWinScoreInfoDefult(0, 10);
+    gm->setWin(0);
+    EXPECT_EQ(gm->paid_money, 300u);
+    EXPECT_EQ(gm->money[1], 0u);
+    EXPECT_EQ(gm->money[0], UINT64_MAX);
 }
 
 TEST_F(SettleTest, SettlementHandsTheResultToTheRecord) {

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void CGameRunner::enterChannel() {
     uint64_t userMoney = app ? app->money : gm->money[0];
     // With too little for any channel the user watches the free-money video first.
     if (userMoney < channel_minimum[0]) {
-        userMoney += AppManager::kFreeMoneyReward;
+        userMoney = AddMoney(userMoney, AppManager::kFreeMoneyReward);
         if (app) app->money = userMoney;
     }
     int affordable[13];
