@@ -55,6 +55,37 @@ private:
     bool used_ = false;
 };
 
+// The rest of a sampled game as the playout level plays it, every go or stop, when asked for,
+// decided by playing both answers out on the sample itself: it is one dealt game with nothing
+// hidden left, so the playout's players know how it would go on.
+class Playout : public GamePolicy {
+public:
+    Playout(int level, bool goAhead) : base_(level), goAhead_(goAhead) {}
+    int choosePlace(const CGameManager& gm, int player) override { return base_.choosePlace(gm, player); }
+    int chooseFloor(const CGameManager& gm, int player, int which) override {
+        return base_.chooseFloor(gm, player, which);
+    }
+    int chooseCup(const CGameManager& gm, int player) override { return base_.chooseCup(gm, player); }
+    int chooseGo(const CGameManager& gm, int player) override {
+        if (!goAhead_) return base_.chooseGo(gm, player);
+        int64_t money[2];
+        for (int answer = 0; answer < 2; ++answer) {
+            CGameManager g = gm;
+            AiPolicy seats[2] = {AiPolicy(base_.level()), AiPolicy(base_.level())};
+            Forced forced(seats[player], player, kDecideGo, answer);
+            GamePolicy& seat0 = player == 0 ? static_cast<GamePolicy&>(forced) : seats[0];
+            GamePolicy& seat1 = player == 1 ? static_cast<GamePolicy&>(forced) : seats[1];
+            GameDriver::playOn(g, seat0, seat1, nullptr, GameDriver::TurnPoint::kChooseGo);
+            money[answer] = static_cast<int64_t>(g.money[player]);
+        }
+        return money[1] > money[0] ? 1 : 0;
+    }
+
+private:
+    AiPolicy base_;
+    bool goAhead_;
+};
+
 // Where the driver picks a game up for each decision.
 GameDriver::TurnPoint resumeAt(Decision what) {
     switch (what) {
@@ -148,8 +179,8 @@ bool dealUnseen(CGameManager& g, const AiView& v, uint64_t seed) { return redeal
 
 SearchDepth depthOf(int level) {
     // An answer of two costs a third of a hand card's five or six: it gets three times the deals.
-    if (level >= 4) return {48, 144, 2, 6};
-    return {24, 64, 2, 5};
+    if (level >= 4) return {40, 120, 2, 6, true};
+    return {24, 64, 2, 5, false};
 }
 
 uint64_t searchSeed(const CGameManager& gm, uint64_t counter) {
@@ -184,7 +215,8 @@ int search(const CGameManager& gm, int seat, Decision what, int level, uint64_t 
         if (!redeal(sample, v, Sampler{seeds.next()})) break;
         for (int i = 0; i < count; ++i) {
             CGameManager g = sample;
-            AiPolicy playout[2] = {AiPolicy(depth.playout_level), AiPolicy(depth.playout_level)};
+            Playout playout[2] = {Playout(depth.playout_level, depth.playout_go_ahead),
+                                  Playout(depth.playout_level, depth.playout_go_ahead)};
             Forced forced(playout[seat], seat, what, answers[i]);
             GamePolicy& seat0 = seat == 0 ? static_cast<GamePolicy&>(forced) : playout[0];
             GamePolicy& seat1 = seat == 1 ? static_cast<GamePolicy&>(forced) : playout[1];

@@ -18,6 +18,9 @@ struct SearchDepth {
     int choice_samples;  // for an answer of two (a floor card, the cup, go or stop)
     int playout_level;
     int widest;  // hand cards tried at most, the most promising by the playout level's judgement
+    // The playouts look one step further at every go or stop: both answers played out on the
+    // sampled deal, the better taken.
+    bool playout_go_ahead;
 };
 SearchDepth depthOf(int level);
 
