@@ -74,7 +74,7 @@ uint64_t AppManager::setGamePlay(int channel) {
     play_channel = clampChannel(channel);
     base_stake = kChannelStake[play_channel];
     Random::setSeed(Clock::Now());
-    com_money = base_stake * kOpponentMultiplier[Random::next() % kOpponentMultiplierCount];
+    com_money = base_stake * kOpponentMultiplier[Random::below(kOpponentMultiplierCount)];
     lead_player = 0;
     draw_carry = 0;
     return com_money;
@@ -213,6 +213,6 @@ bool AppManager::set_cross_save_csr(int cursor) {
 
 int AppManager::getRandomSndID(bool good) {
     Random::setSeed(Clock::Now());
-    const int r = Random::next() % 3;
+    const int r = Random::below(3);
     return good ? kGoodVoices[r] : kBadVoices[r];
 }

@@ -222,7 +222,7 @@ eng::Sprite* AppManager::make_char_eff(eng::Node* parent, int character, float x
     eng::Texture2D* sheet = draw->GetTexture(kEffectDir, file);
     if (sheet == nullptr) return holder;
     Random::setSeed(Clock::Now());
-    const int row = Random::next() % kCharVariants;
+    const int row = Random::below(kCharVariants);
     holder->runAction(draw->eff_make_animate(sheet, 2, kCharWidth, kCharHeight, 2, 0, kCharFrameDelay, 0,
                                              kCharHeight * row));
     return holder;

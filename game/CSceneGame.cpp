@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
@@ -37,6 +38,8 @@ bool CSceneGame::init() {
     Init_Var();
     game_manager = CGameManager::GetInstance();
     game_card = CGameCard::GetInstance();
+    // A table opened without the application's launch (a test, a tool) plays in its world too.
+    if (game_manager->world() == nullptr) AppGameWorld::installOnTable(true);
     game_manager->loadGamePlay();
     _sound_preload();
 

@@ -4,6 +4,7 @@
 
 #include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"
+#include "screens/CLayerResult.h"
 #include "table/CLayerPopGame.h"
 
 class CGameCard;
@@ -22,7 +23,7 @@ class Scene;
 // Sources: CSceneGame.cpp (building, the game start and the deal), CSceneGame_turn.cpp (a turn
 // from the check to its end, the settlement and leaving), CSceneGame_input.cpp (touches, the
 // back key, the popups' answers and the platform's values).
-class CSceneGame : public CHbLayer, public GamePopupListener {
+class CSceneGame : public CHbLayer, public GamePopupListener, public DoubleWinningsPayer {
 public:
     // The driver's own state codes beside those of CHbLayer.
     static constexpr int kStateLeaving = 2;
@@ -116,10 +117,15 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     bool chk_able_input_key() const { return state == kStateNormal; }
     int getBadakIndex(int x, int y) const;
-    // The hand place under a point of the hand area, -1 outside it.
-    static int getOwnPlaceAt(int x, int y);
+    // The hand place under a point of the hand area, the user's row laid out for `rowCards`
+    // cards (CNodeCard::getOwnRowCards); -1 outside it.
+    static int getOwnPlaceAt(int x, int y, int rowCards);
     void openPopUp(int kind);
-    void onCloseGamePopup() override;
+    // The decision popup's answer, recorded in the game as pop_result before the scene acts on it.
+    void onGamePopupAnswer(int answer) override;
+    // The result popup's doubled winnings, paid by the game.
+    uint64_t payDoubleWinnings() override { return game_manager->payDoubleWinnings(); }
+    void onCloseGamePopup();
     void onClosePopupValue(int value) override;
     void onSendIntValue(int value) override;
     void setPopResultGo(int answer);

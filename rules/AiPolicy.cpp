@@ -184,8 +184,10 @@ SearchDepth depthOf(int level) {
 }
 
 uint64_t searchSeed(const CGameManager& gm, uint64_t counter) {
-    Sampler mix{static_cast<uint64_t>(gm.deck().shuffle_count) * 0x100000001B3ULL ^
-                (counter * 0x9E3779B97F4A7C15ULL)};
+    // What the game's own draws are seeded with (the clock at its last seeded draw, the
+    // shuffle's at the table), its shuffle count, and the counter: nothing of the unseen cards.
+    Sampler mix{static_cast<uint64_t>(gm.random_base) * 0x100000001B3ULL ^
+                static_cast<uint64_t>(gm.deck().shuffle_count) << 40 ^ (counter * 0x9E3779B97F4A7C15ULL)};
     return mix.next();
 }
 
@@ -211,7 +213,6 @@ int search(const CGameManager& gm, int seat, Decision what, int level, uint64_t 
     const int samples = what == kDecidePlace ? depth.samples : depth.choice_samples;
     for (int k = 0; k < samples; ++k) {
         CGameManager sample = gm;
-        sample.use_app = false;
         if (!redeal(sample, v, Sampler{seeds.next()})) break;
         for (int i = 0; i < count; ++i) {
             CGameManager g = sample;

@@ -1,6 +1,5 @@
 // The computer opponent's decisions, by its level: the beginner draws at random, the others
 // judge from what their seat can see.
-#include "base/Clock.h"
 #include "rules/AiPlayer.h"
 #include "rules/AiPolicy.h"
 #include "rules/AiView.h"
@@ -8,7 +7,6 @@
 #include "rules/Random.h"
 
 namespace {
-void reseed(int& counter) { Random::setSeed(Clock::Now() + counter++); }
 // The computer's seat at the table.
 constexpr int kComputer = 1;
 }  // namespace
@@ -25,23 +23,23 @@ int CGameManager::getAIGo() { return aiGo(kComputer, ai_level); }
 int CGameManager::aiCard(int seat, int level) {
     if (level >= 3) return ai::search(*this, seat, ai::kDecidePlace, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::choosePlace(AiView::of(*this, seat), level);
-    reseed(random_count);
+    long long& random = seed_draws(random_count);
     const int count = players[seat & 1].own_count;
-    return count > 0 ? Random::next() % count : 0;
+    return Random::below(random, count);
 }
 
 int CGameManager::aiSelCard(int seat, int level) {
     if (level >= 3) return ai::search(*this, seat, ai::kDecideFloor, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::chooseFloor(AiView::of(*this, seat), level);
-    reseed(random_count);
-    return (Random::next() % 1000) % 2;
+    long long& random = seed_draws(random_count);
+    return Random::below(random, 2);
 }
 
 int CGameManager::aiDpi(int seat, int level) {
     if (level >= 3) return ai::search(*this, seat, ai::kDecideCup, level, ai::searchSeed(*this, random_count++));
     if (level > 0) return ai::chooseCup(AiView::of(*this, seat), level);
-    reseed(random_count);
-    Random::next();
+    long long& random = seed_draws(random_count);
+    Random::next(random);
     return 1;
 }
 
@@ -53,6 +51,6 @@ int CGameManager::aiGo(int seat, int level) {
     const int score = other > 0 ? other : 0;
     if (score == 0) return 1;
     if (score >= 2) return 0;
-    reseed(random_count);
-    return Random::next() % 2 == 1 ? 1 : 0;
+    long long& random = seed_draws(random_count);
+    return Random::next(random) >= (1 << 30) ? 1 : 0;
 }

@@ -71,7 +71,7 @@ bool CGameManager::game_play_turn_end() {
     return false;
 }
 
-bool CGameManager::isGoScore(int p, int score) { return score >= 7 && score > players[p & 1].go_score; }
+bool CGameManager::isGoScore(int p, int score) const { return score >= 7 && score > players[p & 1].go_score; }
 
 void CGameManager::pop_set_go(int goCount) {
     pop_args[0] = goCount;

@@ -90,7 +90,7 @@ void CGameManager::clearRiggedDecks() { riggedDecks().clear(); }
 
 bool CGameManager::useRiggedDeck() {
     auto& decks = riggedDecks();
-    if (decks.empty()) return false;
+    if (decks.empty() || world_.world == nullptr) return false;
     const std::array<int, CARD_COUNT> order = decks.front();
     decks.pop_front();
     // The stock is drawn from its top, the highest tag: the first card of the order is tag 50.

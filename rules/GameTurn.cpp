@@ -1,6 +1,7 @@
 #include "rules/GameTurn.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace GameTurn {
 

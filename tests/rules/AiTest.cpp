@@ -28,7 +28,6 @@ uint64_t roll(uint64_t& state) {
 // A game on no table with money that never runs out.
 CGameManager freshGame(int leader) {
     CGameManager game;
-    game.use_app = false;
     game.stake = 100;
     game.money[0] = game.money[1] = 100000000000ULL;
     game.first_player = leader;

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "rules/CGameCard.h"
@@ -69,7 +70,7 @@ std::vector<int64_t> endState(int end) {
 void setUpGame(uint64_t seed) {
     Clock::Start(1700000000);
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     gm->first_player = static_cast<int>(seed & 1);
     gm->nagari = 0;
     gm->stake = 100;

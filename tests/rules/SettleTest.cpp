@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "rules/Random.h"
 #include "tests/rules/RulesFixture.h"
@@ -112,14 +113,14 @@ TEST_F(SettleTest, SettlementHandsTheResultToTheRecord) {
     app->setNewPlayerRecord();
     app->setGamePlay(0);
     app->com_money = 300;
-    gm->use_app = true;
+    AppGameWorld::installOnTable(true);
     gm->loadGamePlay();
     EXPECT_EQ(gm->stake, 1000u);
     EXPECT_EQ(gm->money[0], app->money);
     rig({}, {}, {}, {});
     gm->setWinScoreInfoDefult(0, 7);
     gm->setWin(1);
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     EXPECT_EQ(app->best_win_money, 300u);  // what was paid, not what was owed
     EXPECT_EQ(app->play_count, 1);
     EXPECT_EQ(app->com_money, 0u);
@@ -148,12 +149,12 @@ TEST_F(SettleTest, ADrawKeepsItsEventMoneyInTheRecord) {
         app->setGamePlay(0);
         app->com_money = 300000;
         ASSERT_TRUE(app->Save());
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
         gm->loadGamePlay();
         rig({}, {}, {}, {});
         gm->setResultEvent(3000, c.payee);
         EXPECT_TRUE(gm->game_play_turn_end());
-        gm->use_app = false;
+        AppGameWorld::installOnTable(false);
         EXPECT_EQ(gm->money[0], c.user);
         EXPECT_EQ(app->money, c.user);
         EXPECT_EQ(app->com_money, c.computer);

@@ -74,7 +74,6 @@ void playDeal(int levelA, int levelB, uint64_t seed, int64_t deal, Result& out) 
     int64_t dealStakes = 0;
     for (int aSeat = 0; aSeat < 2; ++aSeat) {
         CGameManager game;
-        game.use_app = false;
         game.channel = 0;
         game.stake = kStake;
         game.money[0] = game.money[1] = kPurse;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "rules/CGameAudit.h"
@@ -53,9 +54,8 @@ CGameRunner::CGameRunner(const Options& options)
       computer_(*CGameManager::GetInstance()),
       checking_(options.observer || options.audit),
       policy_(options.policy_seed) {
-    CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = options.use_app;
-    gm->fixed_ai_level = 0;
+    AppGameWorld::installOnTable(options.use_app);
+    CGameManager::GetInstance()->fixed_ai_level = 0;
     enterChannel();
 }
 

@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
     states.reserve(static_cast<size_t>(wanted) + 64);
     for (int g = 0; static_cast<int>(states.size()) < wanted; ++g) {
         CGameManager game;
-        game.use_app = false;
         game.stake = 1000;
         game.money[0] = game.money[1] = 1000ULL * 1000000000ULL;
         game.first_player = g & 1;
