@@ -225,6 +225,21 @@ TEST(AiLevels, TheLookAheadIsTheSameForTheSameSeed) {
     }
 }
 
+// Two copies of one game, both seats at the strongest level, play the same game to its end:
+// the look-ahead's deals come from the game and its counters, never from anything outside.
+TEST(AiLevels, TheStrongestLevelReplaysAGameExactly) {
+    CGameManager start = freshGame(1);
+    start.deck().shuffle_count = 7;
+    CGameManager a = start, b = start;
+    ai::AiPolicy a0(4, 1), a1(4, 2), b0(4, 1), b1(4, 2);
+    const GameTurn::GameEnd endA = GameDriver::playWholeGame(a, a0, a1, nullptr);
+    const GameTurn::GameEnd endB = GameDriver::playWholeGame(b, b0, b1, nullptr);
+    ASSERT_NE(endA, GameTurn::kEndBroken);
+    EXPECT_EQ(endA, endB);
+    EXPECT_TRUE(a == b);
+    EXPECT_NE(a.money[0], start.money[0]);
+}
+
 // The arena's figures are the same games whether one thread plays them or four.
 TEST(AiArena, TheThreadsDoNotChangeTheGames) {
     struct Case {
