@@ -179,7 +179,7 @@ bool dealUnseen(CGameManager& g, const AiView& v, uint64_t seed) { return redeal
 
 SearchDepth depthOf(int level) {
     // An answer of two costs a third of a hand card's five or six: it gets three times the deals.
-    if (level >= 4) return {40, 120, 2, 6, true};
+    if (level >= 4) return {36, 108, 2, 6, true};
     return {24, 64, 2, 5, false};
 }
 
