@@ -313,26 +313,25 @@ void CSceneGame::onCloseGamePopup() {
 }
 
 void CSceneGame::setPopResultShake(int answer) {
-    // A shake is never declined; the rules count it.
-    if (answer == 0) game_manager->setPopResultShake();
+    // A shake is never declined (its popup answers nothing else); the rules count it.
+    if (answer == 0) GameTurn::shake(*game_manager);
     play_card_for_SelCard();
 }
 
 void CSceneGame::setPopResultDoublePi(int answer) {
-    game_manager->setPopResultDoublePi(answer);
+    GameTurn::chooseCup(*game_manager, answer);
     game_play_result_popup();
 }
 
 void CSceneGame::setPopResultCardSelect(int place) {
-    game_manager->setPopResultCardSelect(place);
+    GameTurn::chooseFloor(*game_manager, place);
     game_play_result_popup();
 }
 
 void CSceneGame::setPopResultPresident(int answer) {
     // Going on doubles the president multiplier; anything else wins the game with 7 points,
     // settled by the rules.
-    game_manager->setPopResultPresident(answer);
-    if (answer == 1) {
+    if (!GameTurn::answerPresident(*game_manager, answer).settled) {
         if (game_manager->turn == 0) node_card->setViewOwnCard(false);
         state = kStateNormal;
         return;

@@ -224,6 +224,12 @@ CaptureRecord capture(CGameManager& gm) {
     return rec;
 }
 
+void markNewsShown(CGameManager& gm) {
+    gm.take_clean_flag();
+    gm.take_kwang_event();
+    for (int set = 0; set < 4; ++set) gm.take_jokbo_news(set);
+}
+
 // ---------------------------------------------------------------- events, score, go and stop
 
 EventRecord payEvent(CGameManager& gm) {
