@@ -135,7 +135,6 @@ bool redeal(CGameManager& g, const AiView& v, Sampler rng) {
     for (const auto& own : other.own)
         if (own.tag >= 0 && own.tag < CARD_COUNT) tags[count++] = own.tag;
     std::sort(tags, tags + count);
-    const int handCards = count;
     for (int tag = 0; tag <= deck.card_cursor; ++tag) tags[count++] = tag;
     if (count != v.unseen_count) return false;
 
@@ -162,7 +161,6 @@ bool redeal(CGameManager& g, const AiView& v, Sampler rng) {
         const int month = deck.get_month_of_tag(other.own[i].tag);
         if (month >= 0) months[month] += 1;
     }
-    (void)handCards;
     for (auto& own : other.own) {
         if (own.tag < 0 || own.tag >= CARD_COUNT) continue;
         own.same_month_count = 0;
