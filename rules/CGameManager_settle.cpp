@@ -114,19 +114,19 @@ void CGameManager::record_win_score(int p) {
     win_chodan = w.score_chodan;
     win_godori = w.score_godori;
 
-    multi_go = w.go_count >= 3 ? 1 << (w.go_count - 2) : 1;
-    multi_gwangbak = o.get_eff_gwang() == 0 && w.score_kwang > 0 ? 2 : 1;
-    multi_meongbak = w.count_ten >= 7 ? 2 : 1;
-    const int otherPi = o.get_pi_count(true, -1);
-    multi_pibak = w.score_pi > 0 && otherPi >= 1 && otherPi <= 7 ? 2 : 1;
-    multi_gobak = o.go_count > 0 ? 2 : 1;
-    multi_shake = 1 << w.shake_count;
-    multi_nagari = nagari == 1 ? 2 : 1;
-    multi_president = w.president_multi > 0 ? w.president_multi : 1;
+    const CGamePlayer::Multipliers m =
+        w.game_multipliers(w.score_kwang, w.count_ten, w.score_pi, &o, nagari, false);
+    multi_go = m.go;
+    multi_gwangbak = m.gwangbak;
+    multi_meongbak = m.meongbak;
+    multi_pibak = m.pibak;
+    multi_gobak = m.gobak;
+    multi_shake = m.shake;
+    multi_nagari = m.nagari;
+    multi_president = m.president;
 
     win_score = w.score;
-    win_multi = multi_go * multi_gwangbak * multi_meongbak * multi_pibak * multi_gobak * multi_shake *
-                multi_nagari * multi_president;
+    win_multi = m.product();
     win_money = static_cast<uint64_t>(win_score) * stake * static_cast<uint64_t>(win_multi);
 }
 

@@ -302,8 +302,9 @@ int CGamePlayer::read_game_score() const {
 }
 
 int CGamePlayer::read_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const {
-    return game_multi(read_score(KIND_KWANG).score, read_score(KIND_TEN).count, read_score(KIND_PI).score, other,
-                      nagari, withoutGobak);
+    return game_multipliers(read_score(KIND_KWANG).score, read_score(KIND_TEN).count, read_score(KIND_PI).score,
+                            other, nagari, withoutGobak)
+        .product();
 }
 
 int CGamePlayer::get_score_gwang() {
@@ -353,20 +354,21 @@ int CGamePlayer::get_score_by_type(int kind) {
 }
 
 int CGamePlayer::get_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const {
-    return game_multi(score_kwang, count_ten, score_pi, other, nagari, withoutGobak);
+    return game_multipliers(score_kwang, count_ten, score_pi, other, nagari, withoutGobak).product();
 }
 
-int CGamePlayer::game_multi(int scoreKwang, int countTen, int scorePi, const CGamePlayer* other, int nagari,
-                            bool withoutGobak) const {
-    int multi = 1;
-    if (go_count >= 3) multi *= 1 << (go_count - 2);
-    if (other->get_eff_gwang() == 0 && scoreKwang > 0) multi *= 2;
-    if (countTen >= 7) multi *= 2;
+CGamePlayer::Multipliers CGamePlayer::game_multipliers(int scoreKwang, int countTen, int scorePi,
+                                                       const CGamePlayer* other, int nagari,
+                                                       bool withoutGobak) const {
+    Multipliers m{};
+    m.go = go_count >= 3 ? 1 << (go_count - 2) : 1;
+    m.gwangbak = other->get_eff_gwang() == 0 && scoreKwang > 0 ? 2 : 1;
+    m.meongbak = countTen >= 7 ? 2 : 1;
     const int otherPi = other->get_pi_count(true, -1);
-    if (scorePi > 0 && otherPi >= 1 && otherPi <= 7) multi *= 2;
-    if (!withoutGobak && other->go_count > 0) multi *= 2;
-    multi *= 1 << shake_count;
-    if (nagari == 1) multi *= 2;
-    if (president_multi > 0) multi *= president_multi;
-    return multi;
+    m.pibak = scorePi > 0 && otherPi >= 1 && otherPi <= 7 ? 2 : 1;
+    m.gobak = !withoutGobak && other->go_count > 0 ? 2 : 1;
+    m.shake = 1 << shake_count;
+    m.nagari = nagari == 1 ? 2 : 1;
+    m.president = president_multi > 0 ? president_multi : 1;
+    return m;
 }

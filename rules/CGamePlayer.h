@@ -104,8 +104,14 @@ public:
 private:
     friend class CGameManager;
 
-    int game_multi(int scoreKwang, int countTen, int scorePi, const CGamePlayer* other, int nagari,
-                   bool withoutGobak) const;
+    // The eight factors of a win's money, each 1 where it does not apply: the settlement records
+    // them one by one, the multiplier questions want only their product.
+    struct Multipliers {
+        int go, gwangbak, meongbak, pibak, gobak, shake, nagari, president;
+        int product() const { return go * gwangbak * meongbak * pibak * gobak * shake * nagari * president; }
+    };
+    Multipliers game_multipliers(int scoreKwang, int countTen, int scorePi, const CGamePlayer* other, int nagari,
+                                 bool withoutGobak) const;
     // cplayer_set_card_info() with the floor's slot of each month already found: the turn
     // check refreshes both hands against one floor.
     int set_card_info(bool isTurn, const int (&monthSlot)[12], const CGameCard& deck);
