@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/SplitMix.h"
 #include "rules/AiPlayer.h"
 #include "rules/AiView.h"
 #include "rules/CGameManager.h"
@@ -11,14 +12,11 @@ namespace ai {
 
 namespace {
 
-// splitmix64: the look-ahead's own generator, apart from the game's.
+// The look-ahead's own generator, apart from the game's.
 struct Sampler {
     uint64_t state;
     uint64_t next() {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
+        return SplitMixNext(state);
     }
     // Below n from the top 32 bits.
     int below(int n) { return static_cast<int>(((next() >> 32) * static_cast<uint64_t>(n)) >> 32); }

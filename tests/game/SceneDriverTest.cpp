@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SplitMix.h"
 #include "rules/GameDriver.h"
 #include "screens/CLayerResult.h"
 #include "table/CLayerPopGame.h"
@@ -47,12 +48,7 @@ public:
     }
 
 private:
-    uint64_t roll() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    uint64_t roll() { return SplitMixNext(state_); }
     uint64_t state_;
 };
 

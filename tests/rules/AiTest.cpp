@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/SplitMix.h"
 #include "rules/AiPlayer.h"
 #include "rules/AiPolicy.h"
 #include "rules/AiView.h"
@@ -17,13 +18,6 @@
 // see, that the look-ahead's sampled deals are games the rules can play on, and that the arena
 // is the same games however many threads share it.
 namespace {
-
-uint64_t roll(uint64_t& state) {
-    uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
 
 // A game on no table with money that never runs out.
 CGameManager freshGame(int leader) {
@@ -98,7 +92,7 @@ CGameManager scrambled(const CGameManager& gm, int seat, uint64_t& dice) {
         if (own.tag >= 0 && own.tag < CARD_COUNT) tags.push_back(own.tag);
     for (int tag = 0; tag <= deck.card_cursor; ++tag) tags.push_back(tag);
     for (size_t i = tags.size(); i > 1; --i) {
-        const size_t j = roll(dice) % i;
+        const size_t j = SplitMixNext(dice) % i;
         std::swap(deck.card_pic[tags[i - 1]], deck.card_pic[tags[j]]);
     }
     if (deck.card_cursor >= 0 && isBonusPic(deck.card_pic[0]))

@@ -9,6 +9,7 @@
 #include "app/AppGameWorld.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "base/SplitMix.h"
 #include "rules/CGameCard.h"
 #include "rules/CGameManager.h"
 #include "rules/GameDriver.h"
@@ -32,12 +33,7 @@ public:
     bool playOnPresident(const CGameManager&, int) override { return roll() % 2 == 0; }
 
 private:
-    uint64_t roll() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    uint64_t roll() { return SplitMixNext(state_); }
     uint64_t state_;
 };
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/SplitMix.h"
 #include "rules/AiPolicy.h"
 #include "rules/CGameManager.h"
 #include "rules/GameDriver.h"
@@ -17,12 +18,8 @@ namespace {
 constexpr uint64_t kStake = 1000;
 constexpr uint64_t kPurse = kStake * 1000000000ULL;
 
-uint64_t mix(uint64_t z) {
-    z += 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
+// The generator's one step as a hash of `z`.
+uint64_t mix(uint64_t z) { return SplitMixNext(z); }
 
 // The stock of a deal: a fair permutation of the 51 pics by deck position, with the bottom
 // card a month card as the shuffle leaves it.

@@ -5,6 +5,7 @@
 #include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
+#include "base/SplitMix.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
 #include "rules/GameDriverWalk.h"
@@ -60,12 +61,9 @@ CGameRunner::CGameRunner(const Options& options)
     enterChannel();
 }
 
-// splitmix64: the user's own dice, apart from the game's clock-seeded source.
+// The user's own dice, apart from the game's clock-seeded source.
 uint64_t CGameRunner::draw() {
-    uint64_t z = (policy_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    return SplitMixNext(policy_);
 }
 
 void CGameRunner::enterChannel() {
