@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/platform/DumpJson.h"
@@ -15,11 +13,7 @@
 
 namespace {
 
-using hostrun::HaveResources;
-using hostrun::kHost;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 std::vector<std::string> Autoplay(const fs::path& saves, int games, const std::string& clock)
@@ -36,22 +30,12 @@ TEST(HostAutoplay, TwoHundredGamesSettleCleanAndTheSaveFollowsEveryOne)
     EXPECT_NE(r.out.find("autoplay: 200 games settled"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("FAILED"), std::string::npos);
     // Every settled game's line: the table's money and the save file's agree.
-    const std::regex line(R"(game \d+: (user|computer) won \d+ points x\d+, paid \d+; money (\d+) / \d+, saved (\d+))");
-    int lines = 0, userWins = 0;
-    std::istringstream out(r.out);
-    for (std::string text; std::getline(out, text);) {
-        std::smatch m;
-        if (!std::regex_search(text, m, line)) continue;
-        ++lines;
-        userWins += m[1] == "user";
-        if (m[2] != "0") {
-            EXPECT_EQ(m[2], m[3]) << text;
-        }
-    }
-    EXPECT_EQ(lines, 200);
+    const AutoplayGames games = ReadAutoplayGames(r.out);
+    EXPECT_TRUE(games.unsaved.empty()) << ::testing::PrintToString(games.unsaved);
+    EXPECT_EQ(games.games, 200);
     // Both sides win games: the dice play the user's side for real.
-    EXPECT_GT(userWins, 20);
-    EXPECT_LT(userWins, 180);
+    EXPECT_GT(games.userWins, 20);
+    EXPECT_LT(games.userWins, 180);
 }
 
 TEST(HostAutoplay, TheSameClockReplaysTheSameGames)

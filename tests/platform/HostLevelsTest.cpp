@@ -2,19 +2,13 @@
 // strongest level's games replayed exactly from the same clock.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "tests/platform/HostRun.h"
 
 namespace {
 
-using hostrun::HaveResources;
-using hostrun::kHost;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 // The channel that seats each level, so the table also names the level it plays.
@@ -37,20 +31,10 @@ TEST_P(HostLevel, TwoHundredGamesSettleCleanAndTheSaveFollowsEveryOne)
     Result r = RunHost(Autoplay(tmp.path() / "saves", GetParam(), 200, "1767200000"), tmp.path(), 900);
     ASSERT_EQ(r.exitCode, 0) << r.out.substr(r.out.size() > 2000 ? r.out.size() - 2000 : 0);
     EXPECT_NE(r.out.find("autoplay: 200 games settled"), std::string::npos) << r.out;
-    const std::regex line(R"(game \d+: (user|computer) won \d+ points x\d+, paid \d+; money (\d+) / \d+, saved (\d+))");
-    int lines = 0, computerWins = 0;
-    std::istringstream out(r.out);
-    for (std::string text; std::getline(out, text);) {
-        std::smatch m;
-        if (!std::regex_search(text, m, line)) continue;
-        ++lines;
-        computerWins += m[1] == "computer";
-        if (m[2] != "0") {
-            EXPECT_EQ(m[2], m[3]) << text;
-        }
-    }
-    EXPECT_EQ(lines, 200);
-    EXPECT_GT(computerWins, 20);
+    const AutoplayGames games = ReadAutoplayGames(r.out);
+    EXPECT_TRUE(games.unsaved.empty()) << ::testing::PrintToString(games.unsaved);
+    EXPECT_EQ(games.games, 200);
+    EXPECT_GT(games.computerWins, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HostLevel, ::testing::Range(0, 5),

@@ -10,9 +10,7 @@
 
 namespace {
 
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 const std::string kHost = NURI_HOST_BINARY;

@@ -16,12 +16,7 @@
 
 namespace {
 
-using hostrun::HaveResources;
-using hostrun::kHost;
-using hostrun::ReadAll;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 TEST(HostReplay, TheSameClockPlaysTheSameGamesWhateverTheHeapHolds)

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -105,6 +106,31 @@ inline Result RunHost(const std::vector<std::string>& argv, const fs::path& scra
     r.out = ReadAll(outFile);
     r.err = ReadAll(errFile);
     return r;
+}
+
+// The settled games of an --autoplay run, from its line a game.
+struct AutoplayGames {
+    int games = 0;
+    int userWins = 0, computerWins = 0;
+    // The lines whose table money and saved money differ; a user left with nothing is left
+    // out, since the record then holds the consolation money instead.
+    std::vector<std::string> unsaved;
+};
+
+inline AutoplayGames ReadAutoplayGames(const std::string& out)
+{
+    static const std::regex line(
+        R"(game \d+: (user|computer) won \d+ points x\d+, paid \d+; money (\d+) / \d+, saved (\d+))");
+    AutoplayGames g;
+    std::istringstream lines(out);
+    for (std::string text; std::getline(lines, text);) {
+        std::smatch m;
+        if (!std::regex_search(text, m, line)) continue;
+        ++g.games;
+        (m[1] == "user" ? g.userWins : g.computerWins) += 1;
+        if (m[2] != "0" && m[2] != m[3]) g.unsaved.push_back(text);
+    }
+    return g;
 }
 
 // What a screenshot shows, in a few simple facts.

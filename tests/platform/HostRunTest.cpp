@@ -10,13 +10,7 @@
 
 namespace {
 
-using hostrun::Look;
-using hostrun::Picture;
-using hostrun::HaveResources;
-using hostrun::kHost;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 // With this clock the user leads a deal without bonus cards on the floor: the user's first turn

@@ -16,11 +16,7 @@
 namespace {
 
 using dumpjson::Value;
-using hostrun::ReadAll;
-using hostrun::kHost;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 constexpr const char* kClock = "1767000000";

@@ -13,10 +13,7 @@
 
 namespace {
 
-using hostrun::ReadAll;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 uint32_t Card32(const std::string& bytes, size_t at)

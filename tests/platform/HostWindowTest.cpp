@@ -7,11 +7,7 @@
 
 namespace {
 
-using hostrun::Look;
-using hostrun::Picture;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 // A real window on a virtual X display, with the real clock and an injected back key: at the

@@ -12,12 +12,7 @@
 
 namespace {
 
-using hostrun::Look;
-using hostrun::Picture;
-using hostrun::kHost;
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 namespace fs = std::filesystem;
 
 // With this clock the table's first turn is open from about 6.5 s on, with 22 cards in the stock:
