@@ -150,7 +150,7 @@ void Director::drawScene() {
         if (running_) running_->visit(ctx, identity, 255, Color3B{});
         if (overlay_) overlay_->visit(ctx, identity, 255, Color3B{});
     }
-    ctx.flush();
+    view_->endFrame();
     view_->purgeTextures();
 }
 

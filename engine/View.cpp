@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/Log.h"
 #include "engine/Director.h"
@@ -38,6 +40,53 @@ constexpr int kMouseTouchId = 0;
 // Finger ids start above the mouse's.
 constexpr int kFingerIdBase = 1;
 
+// Names in GL_RENDERER of drivers that rasterise on the CPU.
+constexpr const char* kCpuRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// Whether this renderer draws on the CPU: SDL's own software renderer, or GL on a software
+// rasteriser. A present through llvmpipe costs milliseconds even for a trivial picture, so
+// there the kept canvas wins; where a GPU draws, a whole frame costs it next to nothing.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : kCpuRasterisers)
+        if (std::strstr(reinterpret_cast<const char*>(name), cpu)) return true;
+    return false;
+}
+
+// The environment's choice of window path: 1 software, 0 accelerated, -1 none.
+int ChosenRenderer() {
+    const char* v = std::getenv(View::kRendererVariable);
+    if (!v) return -1;
+    if (std::strcmp(v, "software") == 0) return 1;
+    if (std::strcmp(v, "accelerated") == 0) return 0;
+    return -1;
+}
+
+// Copied from, never blended from.
+SDL_Surface* NewFrameSurface(int width, int height) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    return s;
+}
+
+SDL_Rect ToSdl(const PixelRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
+
+// Copies pixels of `from` to `to` unchanged (no blending).
+void CopyRect(SDL_Surface* from, const PixelRect& r, SDL_Surface* to, int dx, int dy) {
+    SDL_Rect src = ToSdl(r);
+    SDL_Rect dst{r.x0 + dx, r.y0 + dy, 0, 0};
+    SDL_BlitSurface(from, &src, to, &dst);
+}
+
 }  // namespace
 
 View::~View() {
@@ -45,6 +94,9 @@ View::~View() {
     copies_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
+    if (canvas_) SDL_FreeSurface(canvas_);
+    if (picture_) SDL_FreeSurface(picture_);
+    if (output_ && ownsOutput_) SDL_FreeSurface(output_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -80,8 +132,28 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
         NuriLog("no window: %s", SDL_GetError());
         return nullptr;
     }
-    v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, 0);
+    const int chosen = ChosenRenderer();
+    bool software = chosen == 1;
+    if (!software) {
+        v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, 0);
+        software = !v->renderer_ || (chosen != 0 && RasterisesOnCpu(v->renderer_));
+        if (software && v->renderer_) {
+            SDL_DestroyRenderer(v->renderer_);
+            v->renderer_ = nullptr;
+        }
+    }
+    if (software) {
+        // Without this SDL shows the window's surface through a GL texture, which on a
+        // software rasteriser costs more than drawing the changes did.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        v->output_ = SDL_GetWindowSurface(v->window_);
+        if (!v->output_) {
+            NuriLog("no window surface: %s", SDL_GetError());
+            return nullptr;
+        }
+        if (!v->makeCanvas()) return nullptr;
+    }
     if (!v->renderer_) {
         NuriLog("no renderer: %s", SDL_GetError());
         return nullptr;
@@ -90,6 +162,32 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
     v->updateSize();
     return v;
 }
+
+std::unique_ptr<View> View::createKeptCanvas(int outputWidth, int outputHeight) {
+    std::unique_ptr<View> v(new View());
+    v->mode_ = ViewMode::Headless;
+    v->name_ = "kept canvas";
+    v->output_ = NewFrameSurface(outputWidth, outputHeight);
+    v->ownsOutput_ = true;
+    if (!v->output_ || !v->makeCanvas()) {
+        NuriLog("no kept canvas: %s", SDL_GetError());
+        return nullptr;
+    }
+    v->updateSize();
+    return v;
+}
+
+bool View::makeCanvas() {
+    canvas_ = NewFrameSurface(int(Director::kDesignWidth), int(Director::kDesignHeight));
+    if (!canvas_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    if (!renderer_) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+int View::getDrawWidth() const { return canvas_ ? canvas_->w : width_; }
+int View::getDrawHeight() const { return canvas_ ? canvas_->h : height_; }
 
 std::unique_ptr<View> View::createHeadless(int width, int height) {
     std::unique_ptr<View> v(new View());
@@ -112,11 +210,21 @@ std::unique_ptr<View> View::createHeadless(int width, int height) {
 }
 
 void View::updateSize() {
-    if (!window_) return;
-    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
-        outputWidth_ = windowWidth_;
-        outputHeight_ = windowHeight_;
+    if (!window_ && !canvas_) return;
+    if (window_) {
+        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        if (canvas_) {
+            // A new size gives the window a new surface.
+            output_ = SDL_GetWindowSurface(window_);
+            outputWidth_ = output_ ? output_->w : windowWidth_;
+            outputHeight_ = output_ ? output_->h : windowHeight_;
+        } else if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+            outputWidth_ = windowWidth_;
+            outputHeight_ = windowHeight_;
+        }
+    } else {
+        windowWidth_ = outputWidth_ = output_->w;
+        windowHeight_ = outputHeight_ = output_->h;
     }
     outputWidth_ = std::max(1, outputWidth_);
     outputHeight_ = std::max(1, outputHeight_);
@@ -131,9 +239,27 @@ void View::updateSize() {
     }
     left_ = (outputWidth_ - width_) / 2;
     top_ = (outputHeight_ - height_) / 2;
+    if (canvas_) {
+        sizePicture();
+        return;
+    }
     // Drawing, clipping and reading back are all relative to the picture from here on.
     const SDL_Rect picture{left_, top_, width_, height_};
     SDL_RenderSetViewport(renderer_, &picture);
+}
+
+void View::sizePicture() {
+    if (picture_) SDL_FreeSurface(picture_);
+    picture_ = nullptr;
+    // A picture of the canvas's own size is the canvas itself.
+    if (width_ != canvas_->w || height_ != canvas_->h) {
+        picture_ = NewFrameSurface(width_, height_);
+        scaler_.setSizes(canvas_->w, canvas_->h, width_, height_);
+    }
+    if (output_) SDL_FillRect(output_, nullptr, SDL_MapRGB(output_->format, 0, 0, 0));
+    redrawWhole_ = true;
+    sendAll_ = true;
+    toSend_.clear();
 }
 
 Vec2 View::toDesign(float px, float py) const {
@@ -161,6 +287,10 @@ bool View::pollEvents() {
                 d->end();
                 break;
             case SDL_WINDOWEVENT:
+                // The window's surface still holds the picture; the display only needs it again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    sendAll_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
                 else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) d->enterBackground();
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) d->enterForeground();
@@ -202,12 +332,15 @@ bool View::pollEvents() {
     return open;
 }
 
-SDL_Texture* View::textureFor(Texture2D* texture) {
+SDL_Texture* View::textureFor(Texture2D* texture, uint64_t* id) {
     if (!texture || !renderer_) return nullptr;
     auto it = copies_.find(texture);
     if (it != copies_.end()) {
         // The same address may now belong to a newer texture.
-        if (it->second.owner.lock().get() == texture) return it->second.texture;
+        if (it->second.owner.lock().get() == texture) {
+            if (id) *id = it->second.id;
+            return it->second.texture;
+        }
         SDL_DestroyTexture(it->second.texture);
         copies_.erase(it);
     }
@@ -219,7 +352,8 @@ SDL_Texture* View::textureFor(Texture2D* texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    copies_[texture] = Copy{texture->weak_from_this(), copy};
+    copies_[texture] = Copy{texture->weak_from_this(), copy, ++lastTextureId_};
+    if (id) *id = lastTextureId_;
     texture->releasePixels();
     return copy;
 }
@@ -235,19 +369,155 @@ void View::purgeTextures() {
     }
 }
 
-void View::beginFrame() {
-    if (!renderer_) return;
-    // Clearing ignores the viewport: this also paints the bars black.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void View::beginFrame() { items_.clear(); }
+
+void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
+    const PixelRect surface{0, 0, getDrawWidth(), getDrawHeight()};
+    if (within) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        const SDL_Rect r = ToSdl(*within);
+        SDL_RenderFillRect(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    // Runs of items with one texture and one scissor go to the renderer in one call.
+    std::vector<float> xy, uv;
+    std::vector<SDL_Color> colours;
+    std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    PixelRect scissor = surface;
+    bool scissorSet = false;
+    auto send = [&] {
+        if (indices.empty()) return;
+        SDL_RenderGeometryRaw(renderer, texture, xy.data(), 2 * sizeof(float), colours.data(), sizeof(SDL_Color),
+                              texture ? uv.data() : nullptr, 2 * sizeof(float), int(xy.size() / 2), indices.data(),
+                              int(indices.size()), sizeof(int));
+        xy.clear();
+        uv.clear();
+        colours.clear();
+        indices.clear();
+    };
+    for (const DrawItem& item : shown_) {
+        PixelRect clip = item.clip;
+        if (within) {
+            if (!item.bounds.intersects(*within)) continue;
+            clip = clip.intersection(*within);
+        }
+        if (item.texture != texture || !(clip == scissor) || !scissorSet) {
+            send();
+            texture = item.texture;
+            if (!(clip == scissor) || !scissorSet) {
+                scissor = clip;
+                scissorSet = true;
+                // Unclipped stays unclipped, as a whole frame was always drawn.
+                const SDL_Rect r = ToSdl(clip);
+                SDL_RenderSetClipRect(renderer, clip == surface ? nullptr : &r);
+            }
+        }
+        const int base = int(xy.size() / 2);
+        xy.insert(xy.end(), std::begin(item.xy), std::end(item.xy));
+        uv.insert(uv.end(), std::begin(item.uv), std::end(item.uv));
+        const SDL_Color c{item.color.r, item.color.g, item.color.b, item.color.a};
+        colours.insert(colours.end(), {c, c, c, c});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    send();
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+void View::endFrame() {
+    if (!renderer_) return;
+    if (!canvas_) {
+        shown_.swap(items_);
+        // Clearing ignores the viewport: this also paints the bars black.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawItems(renderer_, nullptr);
+        return;
+    }
+    if (redrawWhole_) redrawn_.setWhole(canvas_->w, canvas_->h);
+    else redrawn_.compare(shown_, items_, canvas_->w, canvas_->h);
+    redrawWhole_ = false;
+    shown_.swap(items_);
+    for (const PixelRect& r : redrawn_.rects()) drawItems(renderer_, &r);
+    SDL_RenderFlush(renderer_);
+    for (const PixelRect& r : redrawn_.rects()) {
+        PixelRect shown = r;
+        if (picture_) {
+            shown = scaler_.reach(r);
+            scaler_.scale(canvas_, picture_, shown);
+        }
+        CopyRect(picture_ ? picture_ : canvas_, shown, output_, left_, top_);
+        if (!sendAll_) toSend_.push_back(PixelRect{shown.x0 + left_, shown.y0 + top_, shown.x1 + left_, shown.y1 + top_});
+    }
+}
+
+bool View::hasNewPicture() const { return !canvas_ || sendAll_ || !toSend_.empty(); }
+
 void View::present() {
-    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || !window_) {
+        toSend_.clear();
+        sendAll_ = false;
+        return;
+    }
+    if (!canvas_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (sendAll_) SDL_UpdateWindowSurface(window_);
+    else if (!toSend_.empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : toSend_) rects.push_back(ToSdl(r));
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+    toSend_.clear();
+    sendAll_ = false;
+}
+
+SDL_Surface* View::readPicture(SDL_Surface* picture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_ConvertPixels(width_, height_, picture->format->format, picture->pixels, picture->pitch,
+                          SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    auto* row = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < height_; ++y, row += s->pitch) {
+        for (int x = 0; x < width_; ++x) row[4 * x + 3] = 255;
+    }
+    return s;
+}
+
+SDL_Surface* View::readWholeFrame() {
+    if (!canvas_) return nullptr;
+    // Drawn on the canvas's own renderer (the textures belong to it), then the kept pixels
+    // are put back.
+    SDL_Surface* kept = NewFrameSurface(canvas_->w, canvas_->h);
+    if (!kept) return nullptr;
+    CopyRect(canvas_, PixelRect{0, 0, canvas_->w, canvas_->h}, kept, 0, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawItems(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* whole = canvas_;
+    if (picture_) {
+        whole = NewFrameSurface(width_, height_);
+        if (whole) scaler_.scale(canvas_, whole, PixelRect{0, 0, width_, height_});
+    }
+    SDL_Surface* s = whole ? readPicture(whole) : nullptr;
+    if (whole && whole != canvas_) SDL_FreeSurface(whole);
+    CopyRect(kept, PixelRect{0, 0, canvas_->w, canvas_->h}, canvas_, 0, 0);
+    SDL_FreeSurface(kept);
+    return s;
 }
 
 SDL_Surface* View::readFrame() {
     if (!renderer_) return nullptr;
+    if (canvas_) return readPicture(picture_ ? picture_ : canvas_);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
