@@ -21,6 +21,7 @@ add_library(nuri_host STATIC
     ${CMAKE_CURRENT_LIST_DIR}/desktop/AutoPlayer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/Monkey.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/FrameSignature.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop/RedrawCheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop/DeckFile.cpp
 )
 target_link_libraries(nuri_host PUBLIC nuri_game nuri_platform_app nuri_desktop_bridge nuri_app nuri_engine)

@@ -36,6 +36,7 @@
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/Monkey.h"
+#include "platform/desktop/RedrawCheck.h"
 #include "platform/desktop/SceneDump.h"
 #include "platform/desktop/SoundLog.h"
 
@@ -225,8 +226,11 @@ int main(int argc, char** argv)
         NuriLog("nuripae: headless without --seconds runs until the game ends");
 
     eng::Director* director = eng::Director::getInstance();
-    std::unique_ptr<eng::View> view = eng::View::create(
-        AppDelegate::kViewName, options.headless ? eng::ViewMode::Headless : eng::ViewMode::Window);
+    std::unique_ptr<eng::View> view =
+        options.checkRedrawWidth > 0
+            ? eng::View::createKeptCanvas(options.checkRedrawWidth, options.checkRedrawHeight)
+            : eng::View::create(AppDelegate::kViewName,
+                                options.headless ? eng::ViewMode::Headless : eng::ViewMode::Window);
     if (!view) {
         std::fprintf(stderr, "nuripae: no %s could be opened (try --headless)\n",
                      options.headless ? "headless view" : "window");
@@ -287,6 +291,8 @@ int main(int argc, char** argv)
         const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
         std::unique_ptr<WindowRedraw> redraw;
         if (!options.headless) redraw = std::make_unique<WindowRedraw>();
+        std::unique_ptr<RedrawCheck> redrawCheck;
+        if (options.checkRedrawWidth > 0) redrawCheck = std::make_unique<RedrawCheck>(stdout);
 
         // The monkey may well leave the game through its menu: the player opens it again, and the
         // record on disk must carry everything over.
@@ -323,6 +329,7 @@ int main(int argc, char** argv)
                 director->drawScene();
                 out.present();
             }
+            if (redrawCheck) redrawCheck->frame(now + dt);
             if (Clock::IsPinned()) Clock::Advance(dt);
             ++frames;
             now = options.headless ? static_cast<double>(frames) * kHeadlessFrame : now + dt;
@@ -356,6 +363,10 @@ int main(int argc, char** argv)
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
                     director->isEnded() ? " (the game ended)" : "");
         if (failedShots > 0 || soundLogFailed || bridgeLogFailed) exitCode = 1;
+        if (redrawCheck) {
+            redrawCheck->printSummary();
+            if (redrawCheck->failed()) exitCode = 1;
+        }
         if (autoPlayer) {
             autoPlayer->printSummary(now);
             if (autoPlayer->failed()) exitCode = 1;
