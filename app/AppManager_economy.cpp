@@ -1,9 +1,9 @@
 #include <limits>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/Random.h"
 

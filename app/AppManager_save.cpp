@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
 #include "app/S_SELECT_MENU.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"

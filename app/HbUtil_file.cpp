@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace {
 

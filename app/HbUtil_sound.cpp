@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "platform/HPlatformAddon.h"
 

@@ -1,6 +1,6 @@
 #include "app/HbUtil.h"
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 
 struct tm HbUtil::LocalTimeT(int64_t unixTime) {
     struct tm out {};

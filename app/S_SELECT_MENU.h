@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Log.h"
+#include "base/Log.h"
 
 // The touch-button table every popup and the menu scene keep as their member `buttons`.
 // It lives in app/ because AppManager::make_popup_button appends to it; the touch handling on it

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture2D.h"
 

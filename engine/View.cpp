@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/KeyboardListener.h"

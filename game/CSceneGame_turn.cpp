@@ -5,15 +5,15 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "game/CSceneGame.h"
-#include "platform/CSceneAD.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
 #include "screens/CLayerResult.h"
 #include "screens/CSceneMenu.h"
+#include "screens/SceneRoutes.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
 
@@ -438,7 +438,7 @@ void CSceneGame::Move_Next() {
 std::unique_ptr<eng::Scene> CSceneGame::sceneAfterTable(int leaveValue) {
     // The advert scene reads ad_return_to_menu, set above, for where it goes after the advert;
     // its way back to a game keeps the opponent as it was.
-    if (leaveValue == kLeaveAdThenMenu || leaveValue == kLeaveAdThenGame) return CSceneAD::createScene();
+    if (leaveValue == kLeaveAdThenMenu || leaveValue == kLeaveAdThenGame) return SceneRoutes::advert();
     // Every other way off the table ends at the menu, with the fade.
     return CSceneMenu::createScene();
 }

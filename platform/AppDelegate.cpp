@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
+#include "game/CSceneGame.h"
+#include "platform/CSceneAD.h"
 #include "platform/CSceneStart.h"
 #include "platform/HPlatformAddon.h"
+#include "screens/SceneRoutes.h"
 
 namespace {
 
@@ -24,9 +27,14 @@ eng::Node* RunningMainLayer()
 
 }  // namespace
 
-AppDelegate::AppDelegate() : firstScene_([] { return CSceneStart::createScene(); }) {}
+AppDelegate::AppDelegate() : AppDelegate([] { return CSceneStart::createScene(); }) {}
 
-AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene)) {}
+AppDelegate::AppDelegate(SceneFactory firstScene) : firstScene_(std::move(firstScene))
+{
+    // The menu and the table make these scenes of the layers above them through the routes.
+    SceneRoutes::setTable(&CSceneGame::createScene);
+    SceneRoutes::setAdvert(&CSceneAD::createScene);
+}
 
 AppDelegate::~AppDelegate()
 {

@@ -10,7 +10,8 @@ class Scene;
 
 // The application object: what the engine calls when the native part starts, when the window
 // goes to the background and when it comes back. It keeps no game state. The application
-// starts at the start scene; a test or the desktop host may give it another first scene.
+// starts at the start scene; a test or the desktop host may give it another first scene. Made,
+// it names the table and advert scenes the lower layers lead to (screens/SceneRoutes.h).
 class AppDelegate : public eng::Application {
 public:
     using SceneFactory = std::function<std::unique_ptr<eng::Scene>()>;

@@ -2,7 +2,7 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "game/CSceneGame.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace {
 

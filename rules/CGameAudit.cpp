@@ -19,8 +19,12 @@ void countGain(int (&seen)[CARD_COUNT], const CGamePlayer::GainCard (&list)[N]) 
 }  // namespace
 
 bool CGameAudit::checkCards(bool stable, char* why, int whySize) {
-    const CGameCard* deck = CGameCard::GetInstance();
-    CGameManager* gm = CGameManager::GetInstance();
+    return checkCards(*CGameManager::GetInstance(), stable, why, whySize);
+}
+
+bool CGameAudit::checkCards(const CGameManager& game, bool stable, char* why, int whySize) {
+    const CGameCard* deck = &game.deck();
+    const CGameManager* gm = &game;
     int seen[CARD_COUNT] = {};
     for (int tag = 0; tag <= deck->card_cursor && tag < CARD_COUNT; ++tag) countTag(seen, tag);
     for (int p = 0; p < 2; ++p) {
@@ -72,7 +76,11 @@ bool CGameAudit::checkCards(bool stable, char* why, int whySize) {
 }
 
 bool CGameAudit::checkBadak(char* why, int whySize) {
-    const CGameCard* deck = CGameCard::GetInstance();
+    return checkBadak(*CGameManager::GetInstance(), why, whySize);
+}
+
+bool CGameAudit::checkBadak(const CGameManager& game, char* why, int whySize) {
+    const CGameCard* deck = &game.deck();
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         int month = -1;
         for (int place = 0; place < BADAK_PLACES; ++place) {
@@ -89,7 +97,11 @@ bool CGameAudit::checkBadak(char* why, int whySize) {
 }
 
 bool CGameAudit::checkScoreInfo(char* why, int whySize) {
-    CGameManager* gm = CGameManager::GetInstance();
+    return checkScoreInfo(*CGameManager::GetInstance(), why, whySize);
+}
+
+bool CGameAudit::checkScoreInfo(CGameManager& game, char* why, int whySize) {
+    CGameManager* gm = &game;
     const int w = gm->winner;
     if (w != gm->last_winner) {
         std::snprintf(why, whySize, "score information is about player %d but player %d won", w,

@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/Random.h"
-
-CGameCard CGameCard::instance_;
 
 void CGameCard::init_game() {
     for (auto& slot : badak)

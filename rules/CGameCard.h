@@ -38,9 +38,9 @@ inline constexpr int BADAK_PLACES = 8;
 inline bool isBonusPic(int pic) { return static_cast<unsigned>(pic - 48) < 3u; }
 inline bool isMonthPic(int pic) { return static_cast<unsigned>(pic) < 48u; }
 
-// The deck with its draw cursor and the floor ("badak"): process-wide, reset at every game.
-// The members are the whole state: the table view and the tests write them directly, so every
-// operation reads them afresh and keeps nothing beside them.
+// The deck with its draw cursor and the floor ("badak") of one game, reset at every game; each
+// CGameManager owns one. The members are the whole state: the table view and the tests write
+// them directly, so every operation reads them afresh and keeps nothing beside them.
 class CGameCard {
 public:
     struct JokboInfo {
@@ -58,7 +58,10 @@ public:
     bool out_card_unit[12] = {};
     int shuffle_count = 0;
 
-    static CGameCard* GetInstance() { return &instance_; }
+    CGameCard() = default;
+
+    // The deck of the game the table shows (CGameManager::GetInstance()).
+    static CGameCard* GetInstance();
 
     void init_game();
     void suffle_card();
@@ -113,9 +116,4 @@ public:
         if (kind == KIND_LINE && value >= 1 && value <= 3) return value - 1;
         return -1;
     }
-
-private:
-    CGameCard() = default;
-    // The one deck, built before main() runs: nothing asks for it while statics are built.
-    static CGameCard instance_;
 };

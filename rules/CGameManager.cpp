@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
-CGameManager::CGameManager() : card(CGameCard::GetInstance()) {
+CGameManager::CGameManager() {
     turn = 0;
     reset_turn();
     double_pi_choice = 0;
@@ -29,14 +29,21 @@ CGameManager* CGameManager::GetInstance() {
     return &instance;
 }
 
+CGameCard* CGameCard::GetInstance() { return &CGameManager::GetInstance()->deck(); }
+
 CGamePlayer* CGameManager::get_player(int p) {
     if (p < 0 || p > 1) return nullptr;
     return &players[p];
 }
 
-int CGameManager::playerOwnCountCard(int p) { return players[p & 1].cplayer_get_own_card_count(); }
+const CGamePlayer* CGameManager::get_player(int p) const {
+    if (p < 0 || p > 1) return nullptr;
+    return &players[p];
+}
 
-int CGameManager::playerOwnGetTag(int p, int place) { return players[p & 1].getOwnValue(place, 0); }
+int CGameManager::playerOwnCountCard(int p) const { return players[p & 1].cplayer_get_own_card_count(); }
+
+int CGameManager::playerOwnGetTag(int p, int place) const { return players[p & 1].getOwnValue(place, 0); }
 
 int CGameManager::playerOwnSetTag(int p, int tag, int place) {
     return players[p & 1].cplayer_set_tag_to_own(tag, place);
@@ -44,12 +51,12 @@ int CGameManager::playerOwnSetTag(int p, int tag, int place) {
 
 void CGameManager::playerOwnRemoveTag(int p, int place) { players[p & 1].cplayer_remove_tag_to_own(place); }
 
-int CGameManager::playerOwnCardInfoGet(int p, int place, int field) {
+int CGameManager::playerOwnCardInfoGet(int p, int place, int field) const {
     return players[p & 1].getOwnValue(place, field);
 }
 
 int CGameManager::playerOwnCardInfoUpdate(int p) {
-    const int month = players[p & 1].cplayer_set_card_info(p == turn);
+    const int month = players[p & 1].cplayer_set_card_info(p == turn, deck_);
     if (month >= 0) pop_set_president(month);
     return month;
 }
@@ -79,11 +86,11 @@ int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
             break;
         case KIND_TEN:
             place = player.insert_card_ten(tag, value);
-            card->setJokboInfo(p & 1, kind, value);
+            deck_.setJokboInfo(p & 1, kind, value);
             break;
         case KIND_LINE:
             place = player.insert_card_line(tag, value);
-            card->setJokboInfo(p & 1, kind, value);
+            deck_.setJokboInfo(p & 1, kind, value);
             break;
         case KIND_PI:
             place = player.insert_card_pi(tag, value);
@@ -91,19 +98,19 @@ int CGameManager::playerGainSetTag(int p, int tag, int pic, int kind) {
         default:
             return -1;
     }
-    card->set_out_card_unit(pic);
+    deck_.set_out_card_unit(pic);
     return place;
 }
 
-int CGameManager::playerGainGetTag(int p, int kind, int place) { return players[p & 1].getGainValue(kind, place, 0); }
+int CGameManager::playerGainGetTag(int p, int kind, int place) const { return players[p & 1].getGainValue(kind, place, 0); }
 
-int CGameManager::playerGainGetLastPiTag(int p) { return players[p & 1]._get_tag_last_pi(); }
+int CGameManager::playerGainGetLastPiTag(int p) const { return players[p & 1]._get_tag_last_pi(); }
 
 bool CGameManager::playerArrangePi(int p) { return players[p & 1].arrangePi(); }
 
 int CGameManager::get_other_pi(int p, int n) { return players[p & 1].delete_card_pi(n); }
 
-int CGameManager::getPlayerGoCount(int p) { return players[p & 1].go_count; }
+int CGameManager::getPlayerGoCount(int p) const { return players[p & 1].go_count; }
 
 int CGameManager::updatePlayerStat(int stat) {
     CGamePlayer& player = players[turn & 1];
@@ -130,7 +137,7 @@ void CGameManager::init_start() {
     last_winner = -1;
     double_pi_choice = 0;
     ai_level = getAiLevel();
-    card->init_game();
+    deck_.init_game();
     players[0].init();
     players[1].init();
     reset_turn();
@@ -139,23 +146,23 @@ void CGameManager::init_start() {
 }
 
 CGameManager::DealCard CGameManager::set_card_back_to_badak(int slot) {
-    DealCard dealt{card->move_card_cursor(), slot, 0};
+    DealCard dealt{deck_.move_card_cursor(), slot, 0};
     if (dealt.tag < 0) {
         NuriLog("rules: the stock is empty, no card for floor slot %d", slot);
-        card->card_cursor = -1;
+        deck_.card_cursor = -1;
         return {-1, -1, -1};
     }
-    const int at = card->set_tag_to_badak(dealt.tag, slot);
+    const int at = deck_.set_tag_to_badak(dealt.tag, slot);
     if (slot < 0) dealt.slot = at;
     else dealt.place = at;
     return dealt;
 }
 
 CGameManager::DealCard CGameManager::set_card_back_to_player(int p, int place) {
-    DealCard dealt{card->move_card_cursor(), p, place};
+    DealCard dealt{deck_.move_card_cursor(), p, place};
     if (dealt.tag < 0) {
         NuriLog("rules: the stock is empty, no card for player %d", p);
-        card->card_cursor = -1;
+        deck_.card_cursor = -1;
         return {-1, p, -1};
     }
     dealt.place = playerOwnSetTag(p, dealt.tag, place);
@@ -176,8 +183,8 @@ void CGameManager::deal_cards() {
 CGameManager::BadakBonus CGameManager::set_arrange_bonus_on_badak() {
     get_log_count = 0;
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
-        if (!isBonusPic(card->get_pic_on_badak(slot, 0))) continue;
-        const int tag = card->remove_tag_on_badak(slot, 0);
+        if (!isBonusPic(deck_.get_pic_on_badak(slot, 0))) continue;
+        const int tag = deck_.remove_tag_on_badak(slot, 0);
         BadakBonus bonus{slot, tag, set_card_player_get(turn, tag), -1};
         bonus.new_tag = set_card_back_to_badak(slot).tag;
         return bonus;
@@ -189,7 +196,7 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
     // The month of each slot's place 0, -1 none, kept as cards move: a slot gathered into an
     // earlier one is left with none.
     int months[BADAK_SLOTS];
-    for (int slot = 0; slot < BADAK_SLOTS; ++slot) months[slot] = card->get_month_of_tag(card->badak[slot][0]);
+    for (int slot = 0; slot < BADAK_SLOTS; ++slot) months[slot] = deck_.get_month_of_tag(deck_.badak[slot][0]);
     // The slots that had a later one of their month before anything moved: found from the
     // last slot back, with the months already seen after each.
     bool gathers[BADAK_SLOTS] = {};
@@ -206,8 +213,8 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
         if (!gathers[i] || months[i] < 0) continue;
         for (int j = i + 1; j < BADAK_SLOTS; ++j) {
             if (months[j] != months[i]) continue;
-            const int tag = card->badak[j][0];
-            const int place = card->move_badak_card(i, j);
+            const int tag = deck_.badak[j][0];
+            const int place = deck_.move_badak_card(i, j);
             if (place < 0) continue;
             months[j] = -1;
             if (moves && count < capacity) moves[count++] = {tag, i, place};
@@ -215,23 +222,23 @@ int CGameManager::set_arrange_badak(BadakMove* moves, int capacity) {
     }
     for (int slot = 0; slot < BADAK_SLOTS; ++slot) {
         // Four month cards need four places taken; most slots hold one or two.
-        if (card->get_count_badak_pos_card(slot) < 4) continue;
-        if (card->get_count_badak_pos_card_except_bonus(slot) == 4) {
-            pop_set_president_badak(card->get_pic_on_badak(slot, 0) / 4);
+        if (deck_.get_count_badak_pos_card(slot) < 4) continue;
+        if (deck_.get_count_badak_pos_card_except_bonus(slot) == 4) {
+            pop_set_president_badak(deck_.get_pic_on_badak(slot, 0) / 4);
             break;
         }
     }
     return count;
 }
 
-void CGameManager::set_arrange_player_own(int p) { players[p & 1].arrange_own(); }
+void CGameManager::set_arrange_player_own(int p) { players[p & 1].arrange_own(deck_); }
 
 void CGameManager::game_play_turn_check() {
     // Both hands are matched against the same floor.
     int monthSlot[12];
-    card->get_month_slots(monthSlot);
-    const int reported[2] = {players[0].set_card_info(turn == 0, monthSlot),
-                             players[1].set_card_info(turn == 1, monthSlot)};
+    deck_.get_month_slots(monthSlot);
+    const int reported[2] = {players[0].set_card_info(turn == 0, monthSlot, deck_),
+                             players[1].set_card_info(turn == 1, monthSlot, deck_)};
     if (reported[0] >= 0) pop_set_president(reported[0]);
     if (reported[1] >= 0) pop_set_president(reported[1]);
 }

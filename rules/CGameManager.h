@@ -116,22 +116,32 @@ public:
     // record (and the save file) alone, and loadGamePlay keeps the values already set here.
     bool use_app;
 
+    // A game with nothing dealt, on no table. A copy of a game (plain copy, no allocation) is a
+    // free-standing game that plays on from the same state without touching the original.
+    CGameManager();
+
+    // The one game the table shows.
     static CGameManager* GetInstance();
+
+    // The deck and floor of this game.
+    CGameCard& deck() { return deck_; }
+    const CGameCard& deck() const { return deck_; }
 
     // ---- players ----
     CGamePlayer* get_player(int p);
-    int playerOwnCountCard(int p);
-    int playerOwnGetTag(int p, int place);
+    const CGamePlayer* get_player(int p) const;
+    int playerOwnCountCard(int p) const;
+    int playerOwnGetTag(int p, int place) const;
     int playerOwnSetTag(int p, int tag, int place);
     void playerOwnRemoveTag(int p, int place);
-    int playerOwnCardInfoGet(int p, int place, int field);
+    int playerOwnCardInfoGet(int p, int place, int field) const;
     int playerOwnCardInfoUpdate(int p);
     int playerGainSetTag(int p, int tag, int pic, int kind);
-    int playerGainGetTag(int p, int kind, int place);
-    int playerGainGetLastPiTag(int p);
+    int playerGainGetTag(int p, int kind, int place) const;
+    int playerGainGetLastPiTag(int p) const;
     bool playerArrangePi(int p);
     int get_other_pi(int p, int n);
-    int getPlayerGoCount(int p);
+    int getPlayerGoCount(int p) const;
     int updatePlayerStat(int stat);
     void playerSetGoSelect(int score);
     void setFirst();
@@ -240,7 +250,6 @@ private:
     // The turn events that pay out, a bit per event code: 0..4 and 12, 13.
     static constexpr unsigned kPayingTurnEvents = 0x301Fu;
 
-    CGameManager();
     void giveJunk(int to, int from, int owed);
     // Whether a hand card is shaken when played: three of its month in the hand, none on the
     // floor. isPlayShake() for a card game_play_card already holds.
@@ -267,5 +276,5 @@ private:
     static int getCaptureSound(bool good);
 
     CGamePlayer players[2];
-    CGameCard* card;
+    CGameCard deck_;
 };

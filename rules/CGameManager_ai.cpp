@@ -1,5 +1,5 @@
 // The computer opponent at its only level: random cards and floor choices, a cautious go.
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameManager.h"
 #include "rules/Random.h"
 

@@ -21,7 +21,7 @@ int CGameManager::setTurnResultPopup(int p, int code) {
 int CGameManager::game_play_result_go() {
     CGamePlayer& player = players[turn];
     set_arrange_player_own(turn);
-    card->set_arrange_badak_blank();
+    deck_.set_arrange_badak_blank();
     const int score = player.get_game_score();
     player.score = score;
     if (!isGoScore(turn, score)) return 0;

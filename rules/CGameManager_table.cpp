@@ -35,7 +35,7 @@ int CGameManager::take_kwang_event() {
 
 int CGameManager::take_jokbo_news(int set) {
     if (set < 0 || set > 3) return kSetNoNews;
-    CGameCard::JokboInfo& info = card->jokbo_info[set];
+    CGameCard::JokboInfo& info = deck_.jokbo_info[set];
     if (info.alert > 0 && info.state == 1) {
         const int news = info.alert == 2 ? kSetCompleted : kSetOneMissing;
         if (news == kSetCompleted) info.state = 2;
@@ -92,6 +92,6 @@ bool CGameManager::useRiggedDeck() {
     const std::array<int, CARD_COUNT> order = decks.front();
     decks.pop_front();
     // The stock is drawn from its top, the highest tag: the first card of the order is tag 50.
-    for (int i = 0; i < CARD_COUNT; ++i) card->card_pic[CARD_COUNT - 1 - i] = order[i];
+    for (int i = 0; i < CARD_COUNT; ++i) deck_.card_pic[CARD_COUNT - 1 - i] = order[i];
     return true;
 }

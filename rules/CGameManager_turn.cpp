@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "rules/CGameManager.h"
 
 namespace {
@@ -54,7 +54,7 @@ int CGameManager::game_play_card(int place) {
         return -1;
     }
     const CGamePlayer::OwnCard& own = players[turn].own[place];
-    if (own.play_kind == 4 || isBonusPic(card->get_pic_by_tag(tag))) return 2;
+    if (own.play_kind == 4 || isBonusPic(deck_.get_pic_by_tag(tag))) return 2;
     if (own.play_kind == 5 || tag >= TAG_DUMMY_FIRST) return 0;
     if (!shakes(own)) return 0;
     pop_set_shake(turn, place);
@@ -76,11 +76,11 @@ bool CGameManager::isPlayShake(int p, int place) {
 
 void CGameManager::pop_set_shake(int p, int place) {
     const CGamePlayer& player = players[p & 1];
-    const int month = card->get_pic_by_tag(player.own[place].tag) / 4;
+    const int month = deck_.get_pic_by_tag(player.own[place].tag) / 4;
     for (int& arg : pop_args) arg = -1;
     int count = 0;
     for (const auto& own : player.own) {
-        const int pic = card->get_pic_by_tag(own.tag);
+        const int pic = deck_.get_pic_by_tag(own.tag);
         if (isMonthPic(pic) && pic / 4 == month && count < 4) pop_args[count++] = pic;
     }
 }
@@ -123,20 +123,20 @@ void CGameManager::processPlayCard(int place) {
     const CGamePlayer::OwnCard& own = player.own[place];
     // A dummy meets no floor card: it goes to an empty slot, as a card without a match does.
     const int slot = own.tag < CARD_COUNT ? own.match_slot : -1;
-    play_slot = slot >= 0 ? slot : card->get_empty_badak();
+    play_slot = slot >= 0 ? slot : deck_.get_empty_badak();
     // An empty slot's first free place is 0, the count for a card without a match; a floor
     // without an empty slot leaves nowhere to count, and a damaged match slot past the floor
     // has no places at all.
-    if (play_slot >= 0 && play_slot < BADAK_SLOTS) play_slot_count = card->get_empty_badak_array(play_slot);
+    if (play_slot >= 0 && play_slot < BADAK_SLOTS) play_slot_count = deck_.get_empty_badak_array(play_slot);
     else play_slot_count = play_slot < 0 ? 0 : -1;
     play_cards[0] = {own.tag, place};
     if (own.play_kind == 1 && slot >= 0) {
-        const int month = card->get_pic_by_tag(own.tag) / 4;
+        const int month = deck_.get_pic_by_tag(own.tag) / 4;
         int entry = 1;
         for (int k = 0; k < 10 && entry < 3; ++k) {
             const int tag = player.own[k].tag;
             if (k == place || !isCardTag(tag)) continue;
-            const int pic = card->card_pic[tag];
+            const int pic = deck_.card_pic[tag];
             if (isMonthPic(pic) && pic / 4 == month) play_cards[entry++] = {tag, k};
         }
         is_bomb = take_four = true;
@@ -161,16 +161,16 @@ int CGameManager::play_card_bonus(int p, int place) {
 }
 
 int CGameManager::game_play_card_back() {
-    if (play_slot < 0) play_slot = card->get_empty_badak();
-    int tag = card->move_card_cursor();
-    while (tag >= 0 && card->isBonusCard(tag)) {
+    if (play_slot < 0) play_slot = deck_.get_empty_badak();
+    int tag = deck_.move_card_cursor();
+    while (tag >= 0 && deck_.isBonusCard(tag)) {
         if (play_slot_count >= 0 && play_slot_count < 8) play_cards[play_slot_count] = {tag, -1};
         play_slot_count += 1;
-        tag = card->move_card_cursor();
+        tag = deck_.move_card_cursor();
     }
     if (tag < 0) {
         NuriLog("rules: the stock ran out before a month card was flipped");
-        card->card_cursor = -1;
+        deck_.card_cursor = -1;
         return RESULT_NONE;
     }
     const bool isLast = players[turn].own_count <= 0;
@@ -180,27 +180,27 @@ int CGameManager::game_play_card_back() {
 
 void CGameManager::processPlayCard_Back(int tag) {
     back_tag = tag;
-    const int month = card->get_month_of_tag(tag);
-    if (month >= 0 && month == card->get_month_of_tag(play_cards[0].tag)) {
+    const int month = deck_.get_month_of_tag(tag);
+    if (month >= 0 && month == deck_.get_month_of_tag(play_cards[0].tag)) {
         back_slot = play_slot;
         back_slot_count = play_slot_count;
         play_slot_count += 1;
     } else {
-        back_slot = card->get_dest_badak(tag, true, play_slot);
-        back_slot_count = card->get_count_badak_pos_card(back_slot);
+        back_slot = deck_.get_dest_badak(tag, true, play_slot);
+        back_slot_count = deck_.get_count_badak_pos_card(back_slot);
     }
 }
 
 void CGameManager::play_result_to_badak(int which, int slot, bool withBonus) {
     if (which != 0) {
-        if (back_tag >= 0) card->set_tag_to_badak(back_tag, slot);
+        if (back_tag >= 0) deck_.set_tag_to_badak(back_tag, slot);
         return;
     }
     for (const PlayCard& played : play_cards) {
         const int tag = played.tag;
         if (!isCardTag(tag)) continue;
-        if (!withBonus && card->isBonusCard(tag)) addToList(0, &tag, 1);
-        else card->set_tag_to_badak(tag, slot);
+        if (!withBonus && deck_.isBonusCard(tag)) addToList(0, &tag, 1);
+        else deck_.set_tag_to_badak(tag, slot);
     }
 }
 
@@ -218,10 +218,10 @@ void CGameManager::play_result_to_get(int which, int slot, int place) {
     }
     if (slot >= 0 && slot < BADAK_SLOTS) {
         if (place >= 0) {
-            const int tag = card->remove_tag_on_badak(slot, place);
+            const int tag = deck_.remove_tag_on_badak(slot, place);
             if (tag >= 0) taken[count++] = tag;
         } else {
-            count += card->take_badak_slot(slot, taken + count);
+            count += deck_.take_badak_slot(slot, taken + count);
         }
     }
     addToList(which, taken, count);
@@ -229,7 +229,7 @@ void CGameManager::play_result_to_get(int which, int slot, int place) {
 
 int CGameManager::resolve_on_slot(int which, int slot, bool isLast) {
     if (slot < 0) return RESULT_NONE;
-    const int n = card->get_count_badak_pos_card_except_bonus(slot);
+    const int n = deck_.get_count_badak_pos_card_except_bonus(slot);
     if (n == 0) {
         play_result_to_badak(which, slot, false);
     } else if (n == 1) {
@@ -242,10 +242,10 @@ int CGameManager::resolve_on_slot(int which, int slot, bool isLast) {
         if (!isLast) {
             steal_count += 1;
             if (which == 1) event_flag = true;
-            if (card->badak_ppuk_owner[slot] == turn) result = which == 0 ? RESULT_JABBUK_HAND : RESULT_JABBUK_BACK;
+            if (deck_.badak_ppuk_owner[slot] == turn) result = which == 0 ? RESULT_JABBUK_HAND : RESULT_JABBUK_BACK;
         }
         // The pile is gone, and with it its owner.
-        card->badak_ppuk_owner[slot] = -1;
+        deck_.badak_ppuk_owner[slot] = -1;
         play_result_to_get(which, slot, -1);
         return result;
     }
@@ -254,11 +254,11 @@ int CGameManager::resolve_on_slot(int which, int slot, bool isLast) {
 
 int CGameManager::resolve_together(bool isLast) {
     const int slot = play_slot;
-    const int n = card->get_count_badak_pos_card_except_bonus(slot);
+    const int n = deck_.get_count_badak_pos_card_except_bonus(slot);
     if (n == 1 && !isLast) {
         play_result_to_badak(0, slot, true);
         play_result_to_badak(1, slot, true);
-        card->badak_ppuk_owner[slot] = turn;
+        deck_.badak_ppuk_owner[slot] = turn;
         return RESULT_BBUK;
     }
     if (n == 1) {
@@ -308,7 +308,7 @@ int CGameManager::game_play_result_popup(int* which) {
         }
         if (double_pi_choice != 0) continue;
         for (int tag : get_list[list]) {
-            if (card->get_pic_by_tag(tag) != PIC_CUP) continue;
+            if (deck_.get_pic_by_tag(tag) != PIC_CUP) continue;
             if (which) *which = list;
             return POP_DOUBLE_PI;
         }
@@ -319,8 +319,8 @@ int CGameManager::game_play_result_popup(int* which) {
 bool CGameManager::pop_set_select_card(int which) {
     const int slot = which == 0 ? play_slot : back_slot;
     if (slot < 0) return false;
-    const int first = card->get_pic_on_badak(slot, 0);
-    const int second = card->get_pic_on_badak(slot, 1);
+    const int first = deck_.get_pic_on_badak(slot, 0);
+    const int second = deck_.get_pic_on_badak(slot, 1);
     if (first < 0 || second < 0) return false;
     if (card_kind_table[first].kind == card_kind_table[second].kind &&
         card_kind_table[first].value == card_kind_table[second].value)
@@ -338,7 +338,7 @@ void CGameManager::setPopResultCardSelect(int place) {
         get_list[which][0] = -1;
         const int slot = which == 0 ? play_slot : back_slot;
         // A choice between two cards always leaves two on the floor; never take an empty place.
-        if (card->get_tag_on_badak(slot, place) < 0) place ^= 1;
+        if (deck_.get_tag_on_badak(slot, place) < 0) place ^= 1;
         play_result_to_get(which, slot, place);
         return;
     }
@@ -347,7 +347,7 @@ void CGameManager::setPopResultCardSelect(int place) {
 void CGameManager::setPopResultDoublePi(int answer) { double_pi_choice = answer == 1 ? 2 : 1; }
 
 int CGameManager::set_card_player_get(int p, int tag) {
-    const int pic = card->get_pic_by_tag(tag);
+    const int pic = deck_.get_pic_by_tag(tag);
     if (pic < 0 || pic >= CARD_COUNT) return -1;
     const int kind = pic == PIC_CUP && double_pi_choice == 2 ? KIND_PI : card_kind_table[pic].kind;
     const int place = playerGainSetTag(p, tag, pic, kind);
@@ -358,7 +358,7 @@ int CGameManager::set_card_player_get(int p, int tag) {
 int CGameManager::set_card_player_to_player(int to, int from, int owed) {
     const int tag = players[from & 1].delete_card_pi(owed);
     if (tag < 0) return 0;
-    const int pic = card->get_pic_by_tag(tag);
+    const int pic = deck_.get_pic_by_tag(tag);
     set_card_player_get(to, tag);
     // A damaged pic is refused by the capture, which logs nothing: the transfer ends there
     // rather than read a value past the table.
@@ -390,13 +390,13 @@ int CGameManager::game_play_card_get() {
             if (!isCardTag(tag)) continue;
             entry = -1;
             captured = true;
-            bonuses += isBonusPic(card->card_pic[tag]);
+            bonuses += isBonusPic(deck_.card_pic[tag]);
             set_card_player_get(turn, tag);
         }
     }
     steal_count += bonuses;
     capture_sound = !captured ? getCaptureSound(false) : (bonuses > 0 ? getCaptureSound(true) : -1);
-    if (card->isClean() && players[turn].own_count > 0) {
+    if (deck_.isClean() && players[turn].own_count > 0) {
         clean_flag = 1;
         steal_count += 1;
     }

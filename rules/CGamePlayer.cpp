@@ -71,8 +71,9 @@ void CGamePlayer::cplayer_remove_tag_to_own(int place) {
     own_count -= 1;
 }
 
-void CGamePlayer::arrange_own() {
-    const CGameCard& deck = *CGameCard::GetInstance();
+void CGamePlayer::arrange_own() { arrange_own(*CGameCard::GetInstance()); }
+
+void CGamePlayer::arrange_own(const CGameCard& deck) {
     int keys[10];
     for (int i = 0; i < 10; ++i) keys[i] = sortKey(deck, own[i].tag);
     // An insertion sort, stable, each place taken into the sorted places after it: between two
@@ -104,14 +105,15 @@ int CGamePlayer::getOwnValue(int place, int field) const {
     }
 }
 
-int CGamePlayer::cplayer_set_card_info(bool isTurn) {
+int CGamePlayer::cplayer_set_card_info(bool isTurn) { return cplayer_set_card_info(isTurn, *CGameCard::GetInstance()); }
+
+int CGamePlayer::cplayer_set_card_info(bool isTurn, const CGameCard& deck) {
     int monthSlot[12];
-    CGameCard::GetInstance()->get_month_slots(monthSlot);
-    return set_card_info(isTurn, monthSlot);
+    deck.get_month_slots(monthSlot);
+    return set_card_info(isTurn, monthSlot, deck);
 }
 
-int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12]) {
-    const CGameCard& deck = *CGameCard::GetInstance();
+int CGamePlayer::set_card_info(bool isTurn, const int (&monthSlot)[12], const CGameCard& deck) {
     // The places without a month card are refreshed on the way; the others are listed with
     // their month and counted by it, and refreshed once every month is counted.
     int held[10], months[10];

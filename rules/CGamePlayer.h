@@ -4,7 +4,8 @@
 #include "rules/CGameCard.h"
 
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
-// counters behind the multipliers. Tags are turned into pics through CGameCard only. The table
+// counters behind the multipliers. Tags are turned into pics through the game's CGameCard
+// only; the forms without a deck read the deck of the game the table shows. The table
 // view and the tests read and write the members directly, so every operation works from them
 // as they stand and keeps no copy or count of its own beside them.
 class CGamePlayer {
@@ -55,6 +56,7 @@ public:
     int cplayer_get_own_card_count() const { return own_count; }
     int getOwnValue(int place, int field) const;
     int cplayer_set_card_info(bool isTurn);
+    int cplayer_set_card_info(bool isTurn, const CGameCard& deck);
 
     int insert_card_kwang(int tag, int value) { return insert_gain(gain_kwang, tag, value); }
     int insert_card_ten(int tag, int value) { return insert_gain(gain_ten, tag, value); }
@@ -81,13 +83,14 @@ public:
     // The hand sorted by key ascending: cards by pic, then dummies by tag, then played places,
     // and a never-filled place last; places of equal keys keep their order.
     void arrange_own();
+    void arrange_own(const CGameCard& deck);
 
 private:
     friend class CGameManager;
 
     // cplayer_set_card_info() with the floor's slot of each month already found: the turn
     // check refreshes both hands against one floor.
-    int set_card_info(bool isTurn, const int (&monthSlot)[12]);
+    int set_card_info(bool isTurn, const int (&monthSlot)[12], const CGameCard& deck);
     // Stores into the first place of a list whose tag is -1: the place, -1 when it is full.
     template <int N>
     static int insert_gain(GainCard (&list)[N], int tag, int value) {

@@ -5,9 +5,9 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Event.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

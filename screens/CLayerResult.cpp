@@ -8,7 +8,7 @@
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"

@@ -6,9 +6,9 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -24,11 +24,11 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "game/CSceneGame.h"
 #include "platform/HPlatformAddon.h"
 #include "screens/CLayerDaily.h"
 #include "screens/CLayerOption.h"
 #include "screens/CLayerPopMenu.h"
+#include "screens/SceneRoutes.h"
 
 namespace {
 
@@ -648,5 +648,5 @@ void CSceneMenu::Move_Next()
     if (closeValue != kCloseStartGame) return;
     app->setGamePlay(selectedChannel);
     app->stopBGM();
-    eng::Director::getInstance()->replaceScene(CSceneGame::createScene(), kLeaveFade);
+    eng::Director::getInstance()->replaceScene(SceneRoutes::table(), kLeaveFade);
 }

@@ -6,7 +6,7 @@
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"

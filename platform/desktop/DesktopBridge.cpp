@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "platform/NativeCallbacks.h"
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "app/Log.h"
 #include "app/S_SELECT_MENU.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/Event.h"

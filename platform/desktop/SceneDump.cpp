@@ -9,7 +9,7 @@
 #include <fstream>
 #include <typeinfo>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/DrawNode.h"
 #include "engine/FileUtils.h"

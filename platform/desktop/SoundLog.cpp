@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 
 SoundLog::~SoundLog()

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/ActionInterval.h"
 #include "engine/Animate.h"
 #include "engine/Director.h"

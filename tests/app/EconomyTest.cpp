@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/PlatformBridge.h"
 #include "tests/support/RecordingBridge.h"
 #include "tests/app/AppTestSupport.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Clock.h"
 #include "app/HbUtil.h"
+#include "base/Clock.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {

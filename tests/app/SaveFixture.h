@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace apptest {

@@ -9,7 +9,7 @@
 
 #include "app/AppManager.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/SaveFixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/AppManager.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

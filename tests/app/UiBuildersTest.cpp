@@ -9,9 +9,9 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
 #include "app/S_SELECT_MENU.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"

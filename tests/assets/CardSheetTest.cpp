@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/cards/CardArt.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/draw/Canvas.h"
 #include "tools/assetgen/draw/ImageFile.h"
 

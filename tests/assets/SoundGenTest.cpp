@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/sounds/SoundGen.h"
 
 namespace fs = std::filesystem;

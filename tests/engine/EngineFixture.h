@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 
 // A fresh director with one running scene, ticked at the headless frame rate.

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -23,8 +23,10 @@
 #include "engine/Sprite.h"
 #include "engine/View.h"
 #include "game/CSceneGame.h"
+#include "platform/CSceneAD.h"
 #include "platform/PlatformBridge.h"
 #include "rules/CGameManager.h"
+#include "screens/SceneRoutes.h"
 #include "table/CLayerPopGame.h"
 #include "table/CNodeCard.h"
 #include "tests/support/HeadlessScene.h"
@@ -116,6 +118,7 @@ protected:
         AppManager::setSaveDirectory(saveDir);
         eng::FileUtils::getInstance()->setWritablePath(saveDir);
         PlatformBridge::Install(&bridge);
+        SceneRoutes::setAdvert(&CSceneAD::createScene);
         Clock::Start(kClockStart);
         director()->reset();
         app = AppManager::GetInstance();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Director.h"
 #include "engine/View.h"
 #include "platform/AppDelegate.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/PlatformBridge.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/desktop/DesktopBridge.h"

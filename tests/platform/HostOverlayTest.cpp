@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/TextCache.h"
 #include "platform/HPlatformAddon.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "platform/HPlatformAddon.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/jni/JniBridge.h"

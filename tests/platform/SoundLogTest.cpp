@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

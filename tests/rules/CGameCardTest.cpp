@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/Random.h"
 #include "tests/rules/RulesFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "rules/CGameManager.h"
 #include "tools/sim/CGameRunner.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "rules/CGameCard.h"
 #include "rules/CGameManager.h"
 #include "rules/Random.h"

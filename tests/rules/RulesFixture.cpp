@@ -1,7 +1,7 @@
 #include "tests/rules/RulesFixture.h"
 
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 
 void RulesFixture::SetUp() {
     NuriLogSetQuiet(true);

@@ -13,13 +13,15 @@
 
 #include "app/AppManager.h"
 #include "app/CDraw.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
+#include "game/CSceneGame.h"
 #include "screens/CLayerDaily.h"
 #include "screens/CLayerOption.h"
 #include "screens/CLayerPopMenu.h"
 #include "screens/CSceneMenu.h"
+#include "screens/SceneRoutes.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/support/HeadlessScene.h"
 #include "tests/support/ManifestCells.h"
@@ -53,6 +55,7 @@ protected:
         app = testsupport::StartHeadlessApp(saveDir.path());
         Clock::Start(day(0));
         PlatformBridge::Install(&bridge);
+        SceneRoutes::setTable(&CSceneGame::createScene);
         eng::AudioEngine::setPlayObserver([this](const std::string& path, bool) {
             heard.push_back(std::filesystem::path(path).filename().string());
         });

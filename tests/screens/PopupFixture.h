@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "rules/CGameManager.h"
 #include "screens/CHbLayer.h"

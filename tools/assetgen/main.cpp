@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/draw/Canvas.h"
 #include "tools/assetgen/draw/FontBook.h"
 #include "tools/assetgen/draw/Painter.h"

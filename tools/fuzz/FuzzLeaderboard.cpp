@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "tools/fuzz/FuzzDir.h"
 

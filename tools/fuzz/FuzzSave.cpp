@@ -12,7 +12,7 @@
 
 #include "app/AppManager.h"
 #include "app/HbUtil.h"
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/fuzz/FuzzDir.h"
 
 namespace {

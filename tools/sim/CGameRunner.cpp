@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
 
@@ -14,8 +14,6 @@ constexpr uint64_t channel_minimum[13] = {
     7000,      300000,    500000,     1000000,   2000000, 5000000, 10000000,
     20000000,  50000000,  100000000,  300000000, 1000000000, 35000,
 };
-
-bool isPresidentPop(int kind) { return kind == POP_PRESIDENT || kind == POP_PRESIDENT_BADAK; }
 
 // The slots whose bbuk pile has an owner (owners are -1 for none), a bit each.
 unsigned ownedPiles(const CGameCard& deck) {
@@ -49,7 +47,11 @@ static_assert(((RESULT_JABBUK_HAND - RESULT_NONE) & (kFlipResultRows - 1)) == 5 
 }  // namespace
 
 CGameRunner::CGameRunner(const Options& options)
-    : options_(options), checking_(options.observer || options.audit), policy_(options.policy_seed) {
+    : options_(options),
+      user_(*this),
+      computer_(*CGameManager::GetInstance()),
+      checking_(options.observer || options.audit),
+      policy_(options.policy_seed) {
     CGameManager* gm = CGameManager::GetInstance();
     gm->use_app = options.use_app;
     enterChannel();
@@ -119,11 +121,6 @@ bool CGameRunner::checkMoney(uint64_t loserBefore, int loser, bool settled) {
     return true;
 }
 
-int CGameRunner::pickUserCard(CGameManager& gm) {
-    const int count = gm.playerOwnCountCard(0);
-    return count > 0 ? static_cast<int>(draw() % static_cast<uint64_t>(count)) : 0;
-}
-
 CGameRunner::End CGameRunner::finishGame(End end) {
     CGameManager* gm = CGameManager::GetInstance();
     observe("end", end);
@@ -162,148 +159,147 @@ CGameRunner::End CGameRunner::finishGame(End end) {
     return end;
 }
 
+// ---------------------------------------------------------------- the user's dice
+
+int CGameRunner::UserDice::choosePlace(const CGameManager& gm, int player) {
+    const int count = gm.get_player(player)->own_count;
+    return count > 0 ? static_cast<int>(runner_.draw() % static_cast<uint64_t>(count)) : 0;
+}
+
+int CGameRunner::UserDice::chooseFloor(const CGameManager& gm, int /*player*/, int which) {
+    // Between two cards alike the user is not asked, and the second is taken.
+    return GameTurn::floorChoiceMatters(gm, which) ? static_cast<int>(runner_.draw() % 2) : 1;
+}
+
+int CGameRunner::UserDice::chooseCup(const CGameManager& /*gm*/, int /*player*/) {
+    return static_cast<int>(runner_.draw() % 2);
+}
+
+int CGameRunner::UserDice::chooseGo(const CGameManager& /*gm*/, int /*player*/) {
+    return runner_.draw() % 3 == 0 ? 0 : 1;
+}
+
+bool CGameRunner::UserDice::playOnPresident(const CGameManager& /*gm*/, int /*player*/) {
+    return runner_.draw() % 2 == 0;
+}
+
+// ---------------------------------------------------------------- a game
+
 CGameRunner::End CGameRunner::playGame() {
     CGameManager* gm = CGameManager::GetInstance();
-    CGameCard* deck = CGameCard::GetInstance();
-    gm->init_start();
-    total_money_ = gm->money[0] + gm->money[1];
-    if (!audit("shuffle", true)) return END_BROKEN;
-    gm->deal_cards();
-    if (!audit("deal", true)) return END_BROKEN;
-    while (gm->set_arrange_bonus_on_badak().slot >= 0) {
-        stats_.bonus_on_badak += 1;
-        if (!audit("bonus on the floor", true)) return END_BROKEN;
-    }
-    gm->set_arrange_player_own(0);
-    gm->set_arrange_player_own(1);
-    gm->set_arrange_badak(nullptr, 0);
-    if (!audit("floor merge", true)) return END_BROKEN;
+    total_money_ = 0;
+    piles_ = 0;
+    const GameTurn::GameEnd end = GameDriver::playWholeGame(*gm, user_, computer_, this);
+    if (end == GameTurn::kEndBroken) return END_BROKEN;
+    return finishGame(static_cast<End>(end));
+}
 
+bool CGameRunner::onShuffle(const CGameManager& gm) {
+    total_money_ = gm.money[0] + gm.money[1];
+    return audit("shuffle", true);
+}
+
+bool CGameRunner::onDeal(const CGameManager& /*gm*/) { return audit("deal", true); }
+
+bool CGameRunner::onFloorBonus(const CGameManager& /*gm*/, const CGameManager::BadakBonus& /*bonus*/) {
+    stats_.bonus_on_badak += 1;
+    return audit("bonus on the floor", true);
+}
+
+bool CGameRunner::onFloorGathered(const CGameManager& /*gm*/, const GameTurn::GatherRecord& /*gather*/) {
+    return audit("floor merge", true);
+}
+
+void CGameRunner::onTurnStart(const CGameManager& /*gm*/) { Clock::Advance(1.0); }
+
+bool CGameRunner::onTurnCheck(const CGameManager& /*gm*/, const GameTurn::TurnCheckRecord& check) {
+    observe("turn check", check.pop_kind);
+    if (check.president) {
+        if (check.pop_kind == POP_PRESIDENT_BADAK) stats_.presidents_badak += 1;
+        else stats_.presidents_hand += 1;
+    }
+    return true;
+}
+
+bool CGameRunner::onPresident(const CGameManager& /*gm*/, const GameTurn::SettleRecord& answer) {
+    observe("president", answer.answer);
+    if (answer.settled) return auditMoney("president", answer.loser_money_before, answer.loser, true);
+    stats_.presidents_played_on += 1;
+    return true;
+}
+
+bool CGameRunner::onStartPlay(const CGameManager& /*gm*/, int start, int place) {
+    observe("start play", start * 16 + place);
+    if (start == GameTurn::kStartBonus) stats_.bonus_plays += 1;
+    else if (start == GameTurn::kStartShake) stats_.shakes += 1;
+    return true;
+}
+
+bool CGameRunner::onBonusPlay(const CGameManager& /*gm*/, const GameTurn::BonusPlayRecord& bonus) {
+    return audit("bonus play", true, bonus.drawn);
+}
+
+bool CGameRunner::onPlay(const CGameManager& /*gm*/, const GameTurn::PlayRecord& play) {
+    stats_.bombs += play.bomb;
+    return audit("play card", false, play.played);
+}
+
+bool CGameRunner::onFlip(const CGameManager& /*gm*/, const GameTurn::FlipRecord& flip) {
     // Where each row of flipResultRow() is counted; the rows of no result count nowhere.
     int64_t uncounted = 0;
     int64_t* const resultStats[kFlipResultRows] = {
         &uncounted, &stats_.jjoks,   &stats_.bbuks,   &stats_.ddadaks,
         &uncounted, &stats_.jabbuks, &stats_.jabbuks, &uncounted,
     };
-    piles_ = 0;
+    const CGameCard& deck = *CGameCard::GetInstance();
+    stats_.bonus_flips += flip.bonus_flips;
+    if (piles_) stats_.ppuk_taken += takeBackPiles(piles_, deck);
+    if (flip.result == RESULT_BBUK) piles_ = ownedPiles(deck);
+    *resultStats[flipResultRow(flip.result)] += 1;
+    return audit("flip", false, flip.result);
+}
 
-    for (int step = 0; step < 200; ++step) {
-        Clock::Advance(1.0);
-        const int t = gm->turn;
-        gm->game_play_turn_check();
-        observe("turn check", gm->pop_kind);
-        if (gm->turn_check_president()) {
-            const int kind = gm->pop_kind;
-            if (kind == POP_PRESIDENT_BADAK) stats_.presidents_badak += 1;
-            else stats_.presidents_hand += 1;
-            const bool playOn = kind == POP_PRESIDENT && t == 0 && draw() % 2 == 0;
-            const uint64_t before = gm->money[t ^ 1];
-            gm->setPopResultPresident(playOn ? 1 : 0);
-            observe("president", playOn);
-            if (!playOn) {
-                if (!auditMoney("president", before, t ^ 1, true)) return END_BROKEN;
-                return finishGame(END_PRESIDENT);
-            }
-            stats_.presidents_played_on += 1;
-        }
-        if (isPresidentPop(gm->pop_kind)) [[unlikely]] {
-            std::snprintf(failure_, sizeof(failure_), "president popup left open");
-            step_ = "turn check";
-            return END_BROKEN;
-        }
+bool CGameRunner::onBbuk(const CGameManager& /*gm*/, const GameTurn::BbukRecord& bbuk) {
+    observe("bbuk", bbuk.turn_event);
+    return true;
+}
 
-        const int place = t == 1 ? gm->getAICard() : pickUserCard(*gm);
-        const int start = gm->game_play_card(place);
-        observe("start play", start * 16 + place);
-        if (start < 0) [[unlikely]] {
-            std::snprintf(failure_, sizeof(failure_), "player %d chose empty hand place %d", t, place);
-            step_ = "choose card";
-            return END_BROKEN;
-        }
-        if (start == 2) {
-            stats_.bonus_plays += 1;
-            const int drawn = gm->play_card_bonus(t, place);
-            if (!audit("bonus play", true, drawn)) return END_BROKEN;
-            continue;
-        }
-        if (start == 1) {
-            stats_.shakes += 1;
-            gm->pop_reset();
-            gm->setPopResultShake();
-        }
-        const int played = gm->play_card(place);
-        stats_.bombs += gm->is_bomb;
-        if (!audit("play card", false, played)) return END_BROKEN;
+bool CGameRunner::onChoice(const CGameManager& /*gm*/, const GameTurn::ChoiceRecord& choice, int /*answer*/) {
+    if (choice.kind == POP_SELECT) stats_.selects += 1;
+    else stats_.cup_choices += 1;
+    return audit("pending choice", false, choice.kind * 2 + choice.which);
+}
 
-        const int cursorBefore = deck->card_cursor;
-        const int result = gm->game_play_card_back();
-        stats_.bonus_flips += cursorBefore - deck->card_cursor - 1;
-        if (piles_) stats_.ppuk_taken += takeBackPiles(piles_, *deck);
-        if (result == RESULT_BBUK) piles_ = ownedPiles(*deck);
-        *resultStats[flipResultRow(result)] += 1;
-        if (!audit("flip", false, result)) return END_BROKEN;
-        gm->set_bbuk_result(result);
-        observe("bbuk", gm->turn_event);
+bool CGameRunner::onCapture(const CGameManager& /*gm*/, const GameTurn::CaptureRecord& capture) {
+    stats_.ssakssl += capture.swept;
+    return audit("capture", true, capture.capture_sound);
+}
 
-        int which = 0;
-        for (int kind; (kind = gm->game_play_result_popup(&which)) >= 0;) {
-            if (kind == POP_SELECT) {
-                stats_.selects += 1;
-                int choice = 1;
-                if (t == 1) choice = gm->getAISelCard(which);
-                else if (gm->pop_set_select_card(which)) choice = static_cast<int>(draw() % 2);
-                gm->pop_reset();
-                gm->setPopResultCardSelect(choice);
-            } else {
-                stats_.cup_choices += 1;
-                gm->setPopResultDoublePi(t == 1 ? gm->getAIDpi() : static_cast<int>(draw() % 2));
-            }
-            if (!audit("pending choice", false, kind * 2 + which)) return END_BROKEN;
-        }
+bool CGameRunner::onEvent(const CGameManager& /*gm*/, const GameTurn::EventRecord& event) {
+    stats_.turn_events += 1;
+    observe("event money", event.amount);
+    return auditMoney("event money", event.loser_money_before, event.loser, event.ends_game);
+}
 
-        const int sound = gm->game_play_card_get();
-        stats_.ssakssl += gm->clean_flag != 0;
-        if (!audit("capture", true, sound)) return END_BROKEN;
+bool CGameRunner::onScore(const CGameManager& /*gm*/, const GameTurn::ScoreRecord& score) {
+    if (!audit("score", true, score.go)) return false;
+    if (score.go != 2) return true;
+    stats_.auto_stops += 1;
+    return auditMoney("stop", score.loser_money_before, score.loser, true);
+}
 
-        for (int code; (code = gm->take_turn_event()) >= 0;) {
-            stats_.turn_events += 1;
-            const uint64_t before = gm->money[t ^ 1];
-            observe("event money", gm->setTurnResultPopup(t, code));
-            if (!auditMoney("event money", before, t ^ 1, code == 3 || code == 4)) return END_BROKEN;
-            if (code == 3 || code == 4) return finishGame(END_THREE_BBUK);
-        }
+bool CGameRunner::onGo(const CGameManager& /*gm*/, const GameTurn::SettleRecord& answer) {
+    observe("go", answer.answer);
+    if (answer.settled) return auditMoney("stop", answer.loser_money_before, answer.loser, true);
+    stats_.go_calls += 1;
+    return true;
+}
 
-        const uint64_t loserBefore = gm->money[t ^ 1];
-        const int go = gm->game_play_result_go();
-        if (!audit("score", true, go)) return END_BROKEN;
-        if (go == 2) {
-            stats_.auto_stops += 1;
-            if (!auditMoney("stop", loserBefore, t ^ 1, true)) return END_BROKEN;
-            return finishGame(END_STOP);
-        }
-        if (go == 1) {
-            int answer;
-            if (t == 1) {
-                answer = gm->getAIGo();
-            } else {
-                gm->pop_set_go(gm->getPlayerGoCount(0));
-                answer = draw() % 3 == 0 ? 0 : 1;
-                gm->pop_reset();
-            }
-            const uint64_t before = gm->money[t ^ 1];
-            gm->setPopResultGo(answer);
-            observe("go", answer);
-            if (answer == 0) {
-                if (!auditMoney("stop", before, t ^ 1, true)) return END_BROKEN;
-                return finishGame(END_STOP);
-            }
-            stats_.go_calls += 1;
-        }
-        if (gm->game_play_turn_end()) {
-            if (!audit("nagari", true)) return END_BROKEN;
-            return finishGame(END_NAGARI);
-        }
-    }
-    std::snprintf(failure_, sizeof(failure_), "the game did not end after 200 steps");
-    return END_BROKEN;
+bool CGameRunner::onTurnEnd(const CGameManager& /*gm*/, const GameTurn::TurnEndRecord& end) {
+    return !end.draw || audit("nagari", true);
+}
+
+void CGameRunner::onBroken(const char* step, const char* why) {
+    std::snprintf(failure_, sizeof(failure_), "%s", why);
+    step_ = step;
 }

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "rules/GameDriver.h"
+
 class CGameManager;
 
-// Plays whole games headless through the rules operations alone, in the order the table scene
-// calls them: the computer through its own decisions, the user through a seeded policy that
-// takes every decision a user can. Money, the leader and a draw carry over from game to game as
-// they do at the table; a side that runs out makes the user enter a channel again.
-class CGameRunner {
+// Plays whole games headless through the rules' game driver: the computer through its own
+// decisions, the user through a seeded policy that takes every decision a user can. Money, the
+// leader and a draw carry over from game to game as they do at the table; a side that runs out
+// makes the user enter a channel again. The runner watches the driver's steps: it counts what
+// the games did and checks the invariants after every step.
+class CGameRunner : private GameObserver {
 public:
     // How a game ended.
     enum End { END_STOP = 0, END_PRESIDENT = 1, END_THREE_BBUK = 2, END_NAGARI = 3, END_BROKEN = -1 };
@@ -53,6 +56,41 @@ public:
     const char* failedStep() const { return step_; }
 
 private:
+    // The user's decisions, from the runner's own dice.
+    class UserDice : public GamePolicy {
+    public:
+        explicit UserDice(CGameRunner& runner) : runner_(runner) {}
+        int choosePlace(const CGameManager& gm, int player) override;
+        int chooseFloor(const CGameManager& gm, int player, int which) override;
+        int chooseCup(const CGameManager& gm, int player) override;
+        int chooseGo(const CGameManager& gm, int player) override;
+        bool playOnPresident(const CGameManager& gm, int player) override;
+
+    private:
+        CGameRunner& runner_;
+    };
+
+    // ---- the driver's steps, watched ----
+    bool onShuffle(const CGameManager& gm) override;
+    bool onDeal(const CGameManager& gm) override;
+    bool onFloorBonus(const CGameManager& gm, const CGameManager::BadakBonus& bonus) override;
+    bool onFloorGathered(const CGameManager& gm, const GameTurn::GatherRecord& gather) override;
+    void onTurnStart(const CGameManager& gm) override;
+    bool onTurnCheck(const CGameManager& gm, const GameTurn::TurnCheckRecord& check) override;
+    bool onPresident(const CGameManager& gm, const GameTurn::SettleRecord& answer) override;
+    bool onStartPlay(const CGameManager& gm, int start, int place) override;
+    bool onBonusPlay(const CGameManager& gm, const GameTurn::BonusPlayRecord& bonus) override;
+    bool onPlay(const CGameManager& gm, const GameTurn::PlayRecord& play) override;
+    bool onFlip(const CGameManager& gm, const GameTurn::FlipRecord& flip) override;
+    bool onBbuk(const CGameManager& gm, const GameTurn::BbukRecord& bbuk) override;
+    bool onChoice(const CGameManager& gm, const GameTurn::ChoiceRecord& choice, int answer) override;
+    bool onCapture(const CGameManager& gm, const GameTurn::CaptureRecord& capture) override;
+    bool onEvent(const CGameManager& gm, const GameTurn::EventRecord& event) override;
+    bool onScore(const CGameManager& gm, const GameTurn::ScoreRecord& score) override;
+    bool onGo(const CGameManager& gm, const GameTurn::SettleRecord& answer) override;
+    bool onTurnEnd(const CGameManager& gm, const GameTurn::TurnEndRecord& end) override;
+    void onBroken(const char* step, const char* why) override;
+
     void observe(const char* step, int value) {
         if (options_.observer) notify(step, value);
     }
@@ -72,10 +110,11 @@ private:
     bool checkStep(const char* step, bool stable, int value);
     bool checkMoney(uint64_t loserBefore, int loser, bool settled);
     uint64_t draw();
-    int pickUserCard(CGameManager& gm);
     End finishGame(End end);
 
     Options options_;
+    UserDice user_;
+    TableComputerPolicy computer_;
     // Whether a step is observed or audited at all: the one test a step makes without either.
     bool checking_;
     // The slots whose bbuk pile may have an owner, a bit each: a pile gets one only from a flip

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "app/Clock.h"
+#include "base/Clock.h"
 #include "tools/sim/CGameRunner.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/AppManager.h"
-#include "app/Clock.h"
-#include "app/Log.h"
+#include "base/Clock.h"
+#include "base/Log.h"
 #include "tools/sim/CGameRunner.h"
 
 namespace {

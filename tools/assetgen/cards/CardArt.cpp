@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/cards/CardFace.h"
 #include "tools/assetgen/cards/CardPen.h"
 #include "tools/assetgen/cards/CardPieces.h"

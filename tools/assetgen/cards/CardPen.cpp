@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace assetgen {
 

@@ -4,7 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace assetgen {
 

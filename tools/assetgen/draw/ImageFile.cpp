@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 namespace assetgen {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/sounds/RunTool.h"
 
 namespace assetgen {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/Log.h"
+#include "base/Log.h"
 
 extern char** environ;
 

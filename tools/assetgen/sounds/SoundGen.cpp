@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/sounds/Effects.h"
 #include "tools/assetgen/sounds/Mp3Writer.h"
 #include "tools/assetgen/sounds/Music.h"

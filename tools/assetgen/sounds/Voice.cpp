@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/Log.h"
+#include "base/Log.h"
 #include "tools/assetgen/sounds/Biquad.h"
 #include "tools/assetgen/sounds/Reverb.h"
 #include "tools/assetgen/sounds/RunTool.h"
