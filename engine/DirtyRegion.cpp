@@ -72,7 +72,6 @@ void DirtyRegion::compare(const std::vector<DrawItem>& before, const std::vector
     for (; i < nb; ++i) mark(before[head + i].bounds);
     for (; j < na; ++j) mark(after[head + j].bounds);
     merge();
-    keepStretchedWhole(after);
     long long area = 0;
     for (const PixelRect& r : rects_) area += r.area();
     if (double(area) > kWholeShare * double(surface_.area())) setWhole(width, height);
@@ -97,23 +96,6 @@ void DirtyRegion::merge() {
         PixelRect all;
         for (const PixelRect& r : rects_) all = all.unite(r);
         rects_.assign(1, all);
-    }
-}
-
-void DirtyRegion::keepStretchedWhole(const std::vector<DrawItem>& after) {
-    bool grown = true;
-    while (grown) {
-        grown = false;
-        for (const DrawItem& item : after) {
-            const PixelRect b = item.bounds.intersection(surface_);
-            if (!item.stretched || b.empty()) continue;
-            for (PixelRect& r : rects_) {
-                if (!r.intersects(b) || r.contains(b)) continue;
-                r = r.unite(b);
-                grown = true;
-            }
-        }
-        if (grown) merge();
     }
 }
 

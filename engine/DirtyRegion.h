@@ -28,7 +28,6 @@ public:
 private:
     void mark(const PixelRect& r);
     void merge();
-    void keepStretchedWhole(const std::vector<DrawItem>& after);
 
     PixelRect surface_;
     std::vector<PixelRect> rects_;

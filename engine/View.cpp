@@ -96,6 +96,7 @@ View::~View() {
     if (target_) SDL_FreeSurface(target_);
     if (canvas_) SDL_FreeSurface(canvas_);
     if (picture_) SDL_FreeSurface(picture_);
+    if (under_) SDL_FreeSurface(under_);
     if (output_ && ownsOutput_) SDL_FreeSurface(output_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -402,6 +403,12 @@ void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
         PixelRect clip = item.clip;
         if (within) {
             if (!item.bounds.intersects(*within)) continue;
+            if (item.stretched && !within->contains(item.bounds)) {
+                send();
+                drawStretchedWithin(renderer, item, *within);
+                scissorSet = false;
+                continue;
+            }
             clip = clip.intersection(*within);
         }
         if (item.texture != texture || !(clip == scissor) || !scissorSet) {
@@ -424,6 +431,37 @@ void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
     }
     send();
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void View::drawStretchedWithin(SDL_Renderer* renderer, const DrawItem& item, const PixelRect& within) {
+    const PixelRect b = item.bounds;
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    if (!under_ || under_->w < w || under_->h < h) {
+        const int keepW = under_ ? std::max(w, under_->w) : w, keepH = under_ ? std::max(h, under_->h) : h;
+        if (under_) SDL_FreeSurface(under_);
+        under_ = NewFrameSurface(keepW, keepH);
+        if (!under_) return;
+    }
+    // Outside `within` the canvas already shows this item and all above it; keep those pixels.
+    SDL_RenderFlush(renderer);
+    CopyRect(canvas_, b, under_, -b.x0, -b.y0);
+    const PixelRect surface{0, 0, getDrawWidth(), getDrawHeight()};
+    const SDL_Rect scissor = ToSdl(item.clip);
+    SDL_RenderSetClipRect(renderer, item.clip == surface ? nullptr : &scissor);
+    const SDL_Color c{item.color.r, item.color.g, item.color.b, item.color.a};
+    const SDL_Color colours[4] = {c, c, c, c};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(renderer, item.texture, item.xy, 2 * sizeof(float), colours, sizeof(SDL_Color), item.uv,
+                          2 * sizeof(float), 4, indices, 6, sizeof(int));
+    SDL_RenderFlush(renderer);
+    // The bounds less `within`: the bands above and below it, and the parts beside it.
+    const PixelRect in = b.intersection(within);
+    const PixelRect outside[4] = {{b.x0, b.y0, b.x1, in.y0}, {b.x0, in.y1, b.x1, b.y1},
+                                  {b.x0, in.y0, in.x0, in.y1}, {in.x1, in.y0, b.x1, in.y1}};
+    for (const PixelRect& o : outside) {
+        if (o.empty()) continue;
+        CopyRect(under_, PixelRect{o.x0 - b.x0, o.y0 - b.y0, o.x1 - b.x0, o.y1 - b.y0}, canvas_, b.x0, b.y0);
+    }
 }
 
 void View::endFrame() {

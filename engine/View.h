@@ -104,6 +104,7 @@ private:
     bool makeCanvas();
     void sizePicture();
     void drawItems(SDL_Renderer* renderer, const PixelRect* within);
+    void drawStretchedWithin(SDL_Renderer* renderer, const DrawItem& item, const PixelRect& within);
     SDL_Surface* readPicture(SDL_Surface* picture);
 
     ViewMode mode_ = ViewMode::Headless;
@@ -117,6 +118,8 @@ private:
     SDL_Surface* picture_ = nullptr;
     SDL_Surface* output_ = nullptr;
     bool ownsOutput_ = false;
+    // What lay under a stretched item before it was drawn whole.
+    SDL_Surface* under_ = nullptr;
     FrameScaler scaler_;
     std::vector<DrawItem> items_, shown_;
     DirtyRegion redrawn_;
