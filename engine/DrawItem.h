@@ -45,8 +45,8 @@ struct DrawItem {
     PixelRect bounds;  // every pixel it can touch (inside clip)
     // A stretched picture on an upright rectangle. SDL's software renderer copies those with a
     // scaled blit that works out its source rectangle from the clipped destination, so a part
-    // of it drawn through a smaller scissor can sample a texel off: it is drawn whole, and the
-    // pixels it should not have touched are put back.
+    // of it drawn through a smaller scissor can sample a texel off; the kept canvas scales such
+    // a picture once and copies the result, which a scissor cuts exactly.
     bool stretched = false;
 
     // Draws the same pixels as `o` (wherever it lies in its frame).

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -96,7 +97,7 @@ View::~View() {
     if (target_) SDL_FreeSurface(target_);
     if (canvas_) SDL_FreeSurface(canvas_);
     if (picture_) SDL_FreeSurface(picture_);
-    if (under_) SDL_FreeSurface(under_);
+    for (auto& [key, scaled] : stretched_) SDL_DestroyTexture(scaled.texture);
     if (output_ && ownsOutput_) SDL_FreeSurface(output_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -399,16 +400,13 @@ void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
         colours.clear();
         indices.clear();
     };
-    for (const DrawItem& item : shown_) {
+    for (const DrawItem& shownItem : shown_) {
+        // On the kept canvas a stretched picture is scaled once and then copied like any
+        // other, which a scissor cuts exactly.
+        const DrawItem item = canvas_ && shownItem.stretched ? unstretched(shownItem) : shownItem;
         PixelRect clip = item.clip;
         if (within) {
             if (!item.bounds.intersects(*within)) continue;
-            if (item.stretched && !within->contains(item.bounds)) {
-                send();
-                drawStretchedWithin(renderer, item, *within);
-                scissorSet = false;
-                continue;
-            }
             clip = clip.intersection(*within);
         }
         if (item.texture != texture || !(clip == scissor) || !scissorSet) {
@@ -433,35 +431,65 @@ void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-void View::drawStretchedWithin(SDL_Renderer* renderer, const DrawItem& item, const PixelRect& within) {
-    const PixelRect b = item.bounds;
-    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
-    if (!under_ || under_->w < w || under_->h < h) {
-        const int keepW = under_ ? std::max(w, under_->w) : w, keepH = under_ ? std::max(h, under_->h) : h;
-        if (under_) SDL_FreeSurface(under_);
-        under_ = NewFrameSurface(keepW, keepH);
-        if (!under_) return;
+DrawItem View::unstretched(const DrawItem& item) {
+    const float w0 = item.xy[2] - item.xy[0], h0 = item.xy[5] - item.xy[3];
+    const int w = int(std::lround(std::fabs(w0))), h = int(std::lround(std::fabs(h0)));
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return item;
+    Stretch key{item.textureId, {}, w, h};
+    std::memcpy(key.uv, item.uv, sizeof key.uv);
+    auto it = stretched_.find(key);
+    if (it == stretched_.end()) {
+        SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scaled) return item;
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, scaled);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // The picture's own pixels, scaled: its tint and opacity come when it is drawn.
+        SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
+        const float fw = float(w), fh = float(h);
+        const float xy[8] = {0, 0, fw, 0, fw, fh, 0, fh};
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Color colours[4] = {white, white, white, white};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometryRaw(renderer_, item.texture, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), item.uv,
+                              2 * sizeof(float), 4, indices, 6, sizeof(int));
+        SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        it = stretched_.emplace(key, Stretched{scaled, frame_}).first;
     }
-    // Outside `within` the canvas already shows this item and all above it; keep those pixels.
-    SDL_RenderFlush(renderer);
-    CopyRect(canvas_, b, under_, -b.x0, -b.y0);
-    const PixelRect surface{0, 0, getDrawWidth(), getDrawHeight()};
-    const SDL_Rect scissor = ToSdl(item.clip);
-    SDL_RenderSetClipRect(renderer, item.clip == surface ? nullptr : &scissor);
-    const SDL_Color c{item.color.r, item.color.g, item.color.b, item.color.a};
-    const SDL_Color colours[4] = {c, c, c, c};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometryRaw(renderer, item.texture, item.xy, 2 * sizeof(float), colours, sizeof(SDL_Color), item.uv,
-                          2 * sizeof(float), 4, indices, 6, sizeof(int));
-    SDL_RenderFlush(renderer);
-    // The bounds less `within`: the bands above and below it, and the parts beside it.
-    const PixelRect in = b.intersection(within);
-    const PixelRect outside[4] = {{b.x0, b.y0, b.x1, in.y0}, {b.x0, in.y1, b.x1, b.y1},
-                                  {b.x0, in.y0, in.x0, in.y1}, {in.x1, in.y0, b.x1, in.y1}};
-    for (const PixelRect& o : outside) {
-        if (o.empty()) continue;
-        CopyRect(under_, PixelRect{o.x0 - b.x0, o.y0 - b.y0, o.x1 - b.x0, o.y1 - b.y0}, canvas_, b.x0, b.y0);
+    it->second.frame = frame_;
+    DrawItem out = item;
+    out.texture = it->second.texture;
+    const float x0 = float(std::lround(std::min(item.xy[0], item.xy[2])));
+    const float y0 = float(std::lround(std::min(item.xy[1], item.xy[5])));
+    const float x1 = x0 + float(w), y1 = y0 + float(h);
+    const float xy[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    std::memcpy(out.xy, xy, sizeof xy);
+    std::memcpy(out.uv, uv, sizeof uv);
+    return out;
+}
+
+void View::forgetStretched() {
+    // What the last two frames used stays: a whole redraw of the last one may follow.
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->second.frame + 1 < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
     }
+}
+
+size_t View::StretchHash::operator()(const Stretch& k) const {
+    uint64_t h = k.textureId * 0x9E3779B97F4A7C15ULL ^ (uint64_t(k.w) << 32 | uint64_t(k.h));
+    uint32_t bits[8];
+    std::memcpy(bits, k.uv, sizeof bits);
+    for (uint32_t b : bits) h = (h ^ b) * 0x100000001B3ULL;
+    return size_t(h);
 }
 
 void View::endFrame() {
@@ -479,8 +507,10 @@ void View::endFrame() {
     else redrawn_.compare(shown_, items_, canvas_->w, canvas_->h);
     redrawWhole_ = false;
     shown_.swap(items_);
+    ++frame_;
     for (const PixelRect& r : redrawn_.rects()) drawItems(renderer_, &r);
     SDL_RenderFlush(renderer_);
+    forgetStretched();
     for (const PixelRect& r : redrawn_.rects()) {
         PixelRect shown = r;
         if (picture_) {

@@ -104,7 +104,8 @@ private:
     bool makeCanvas();
     void sizePicture();
     void drawItems(SDL_Renderer* renderer, const PixelRect* within);
-    void drawStretchedWithin(SDL_Renderer* renderer, const DrawItem& item, const PixelRect& within);
+    DrawItem unstretched(const DrawItem& item);
+    void forgetStretched();
     SDL_Surface* readPicture(SDL_Surface* picture);
 
     ViewMode mode_ = ViewMode::Headless;
@@ -118,8 +119,28 @@ private:
     SDL_Surface* picture_ = nullptr;
     SDL_Surface* output_ = nullptr;
     bool ownsOutput_ = false;
-    // What lay under a stretched item before it was drawn whole.
-    SDL_Surface* under_ = nullptr;
+    // Stretched pictures scaled once, by picture, cell and size, with the frame that last used
+    // each.
+    struct Stretch {
+        uint64_t textureId;
+        float uv[8];
+        int w, h;
+        bool operator==(const Stretch& o) const {
+            if (textureId != o.textureId || w != o.w || h != o.h) return false;
+            for (int i = 0; i < 8; ++i)
+                if (uv[i] != o.uv[i]) return false;
+            return true;
+        }
+    };
+    struct StretchHash {
+        size_t operator()(const Stretch& k) const;
+    };
+    struct Stretched {
+        SDL_Texture* texture;
+        uint64_t frame;
+    };
+    std::unordered_map<Stretch, Stretched, StretchHash> stretched_;
+    uint64_t frame_ = 0;
     FrameScaler scaler_;
     std::vector<DrawItem> items_, shown_;
     DirtyRegion redrawn_;

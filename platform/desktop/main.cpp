@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyboardListener.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "game/CSceneGame.h"
@@ -32,6 +34,7 @@
 #include "platform/desktop/DeckFile.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopKeys.h"
+#include "platform/desktop/FramePacing.h"
 #include "platform/desktop/FrameSignature.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
@@ -149,6 +152,15 @@ public:
             }
         }
         return failed;
+    }
+
+    // Seconds from `now` to the next step not yet done; negative when none is left.
+    double nextIn(double now) const
+    {
+        double next = -1;
+        for (const Step& s : steps_)
+            if (!s.done && (next < 0 || s.time - now < next)) next = std::max(0.0, s.time - now);
+        return next;
     }
 
     // What never came due because the run ended first.
@@ -288,7 +300,9 @@ int main(int argc, char** argv)
         bool firstFrameDrawn = false;
         int failedShots = 0;
         SteadyClock::time_point last = SteadyClock::now();
-        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        // How long the window host meant to wait before this frame: a frame after a planned
+        // sleep advances by all of it.
+        double plannedWait = FramePacing::kFrame;
         std::unique_ptr<WindowRedraw> redraw;
         if (!options.headless) redraw = std::make_unique<WindowRedraw>();
         std::unique_ptr<RedrawCheck> redrawCheck;
@@ -314,7 +328,8 @@ int main(int argc, char** argv)
             double dt = kHeadlessFrame;
             if (!options.headless) {
                 SteadyClock::time_point t = SteadyClock::now();
-                dt = std::min(std::chrono::duration<double>(t - last).count(), kLongestFrame);
+                dt = std::min(std::chrono::duration<double>(t - last).count(),
+                              std::max(kLongestFrame, plannedWait + kLongestFrame));
                 last = t;
             }
             frameClock = now + dt;
@@ -325,9 +340,15 @@ int main(int argc, char** argv)
             overlay->sync();
             // Headless, nothing is drawn unless a picture is asked for, so frames cost little; a
             // window frame only when the picture changed.
-            if (!options.headless && director->isAnimating() && redraw->due(now)) {
-                director->drawScene();
-                out.present();
+            if (!options.headless && director->isAnimating()) {
+                // The kept canvas finds for itself what changed, and draws only that.
+                if (out.isKeptCanvas()) {
+                    director->drawScene();
+                    if (out.hasNewPicture()) out.present();
+                } else if (redraw->due(now)) {
+                    director->drawScene();
+                    out.present();
+                }
             }
             if (redrawCheck) redrawCheck->frame(now + dt);
             if (Clock::IsPinned()) Clock::Advance(dt);
@@ -357,7 +378,19 @@ int main(int argc, char** argv)
             }
 
             if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
-            if (!options.headless) std::this_thread::sleep_until(last + interval);
+            if (!options.headless) {
+                const bool busy = autoPlayer || !bridge.IsIdle() || !keys.isIdle();
+                plannedWait = FramePacing::NextFrameIn(director->getWork(), busy, script.nextIn(now));
+                const SteadyClock::time_point next =
+                    last + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(plannedWait));
+                if (plannedWait <= FramePacing::kFrame) {
+                    std::this_thread::sleep_until(next);
+                } else {
+                    // Input ends the sleep at once; the frame after it takes the time it has.
+                    const double left = std::chrono::duration<double>(next - SteadyClock::now()).count();
+                    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+                }
+            }
         }
         failedShots += script.reportLeftOver();
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
