@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,18 +52,65 @@ constexpr unsigned kGlRenderer = 0x1F01;
 // Whether this renderer draws on the CPU: SDL's own software renderer, or GL on a software
 // rasteriser. A present through llvmpipe costs milliseconds even for a trivial picture, so
 // there the kept canvas wins; where a GPU draws, a whole frame costs it next to nothing.
+bool IsCpuRasteriser(const char* glRenderer) {
+    for (const char* cpu : kCpuRasterisers)
+        if (std::strstr(glRenderer, cpu)) return true;
+    return false;
+}
+
+// GL_RENDERER of the context SDL made current, or null.
+const char* CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+}
+
 bool RasterisesOnCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
     if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
     if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-    if (!name) return false;
-    for (const char* cpu : kCpuRasterisers)
-        if (std::strstr(reinterpret_cast<const char*>(name), cpu)) return true;
-    return false;
+    const char* name = CurrentGlRenderer();
+    return name && IsCpuRasteriser(name);
+}
+
+// How long the probe may take before the window gives up on GL.
+constexpr int kProbeMillis = 3000;
+
+// Asks a child process which GL renderer the display gives: 1 a CPU rasteriser, 0 another,
+// -1 no answer (no GL, or the probe failed). A software rasteriser once loaded stays: its
+// libraries (some 65 MB resident) and its worker threads live until the display closes, so
+// the question is asked where that costs nothing afterwards. Only before this process has
+// opened the display itself.
+int ProbeCpuRasteriser() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const char* name = nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (w && SDL_GL_CreateContext(w)) name = CurrentGlRenderer();
+        }
+        const char answer = name ? (IsCpuRasteriser(name) ? '1' : '0') : '-';
+        if (write(fds[1], &answer, 1) != 1) _exit(1);
+        // Nothing of the parent's is to be torn down here.
+        _exit(0);
+    }
+    close(fds[1]);
+    char answer = '-';
+    pollfd p{fds[0], POLLIN, 0};
+    if (poll(&p, 1, kProbeMillis) != 1 || read(fds[0], &answer, 1) != 1) answer = '-';
+    close(fds[0]);
+    if (answer == '-') kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return answer == '1' ? 1 : answer == '0' ? 0 : -1;
 }
 
 // The environment's choice of window path: 1 software, 0 accelerated, -1 none.
@@ -108,6 +159,8 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
         if (v) v->name_ = name;
         return v;
     }
+    int chosen = ChosenRenderer();
+    if (chosen < 0 && !SDL_WasInit(SDL_INIT_VIDEO) && ProbeCpuRasteriser() == 1) chosen = 1;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         NuriLog("no video: %s", SDL_GetError());
         return nullptr;
@@ -134,7 +187,6 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
         NuriLog("no window: %s", SDL_GetError());
         return nullptr;
     }
-    const int chosen = ChosenRenderer();
     bool software = chosen == 1;
     if (!software) {
         v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED);
