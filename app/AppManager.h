@@ -153,6 +153,8 @@ public:
     void stopBGM();
 
     // ---- Shared UI builders and toasts (AppManager_ui.cpp, on the engine) ----
+    // Body index of the tall popup body: the large body grown upwards by one row.
+    static constexpr int kPopBodyTall = 4;
     eng::Sprite* make_sprite_m_pop_default(eng::Node* parent, int title, int back, float dx, float dy);
     void make_open_ani_m_pop(eng::Sprite* sprite, std::function<void()> done);
     eng::Sprite* make_default_button(eng::Node* parent, int button, float x, float y);

@@ -5,6 +5,7 @@
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/Money.h"
 #include "rules/Random.h"
 
 namespace {
@@ -59,13 +60,6 @@ int clampChannel(int channel) {
     return channel;
 }
 
-// Money only grows here by a few million at a time, but a record read from a damaged file may
-// hold anything: a sum past the top stays at the top instead of wrapping to almost nothing.
-uint64_t addMoney(uint64_t money, uint64_t amount) {
-    const uint64_t top = std::numeric_limits<uint64_t>::max();
-    return money > top - amount ? top : money + amount;
-}
-
 // Counters read from a damaged record may already sit at the top; they stay there.
 void bump(int32_t& counter) {
     if (counter < std::numeric_limits<int32_t>::max()) ++counter;
@@ -80,7 +74,7 @@ uint64_t AppManager::setGamePlay(int channel) {
     play_channel = clampChannel(channel);
     base_stake = kChannelStake[play_channel];
     Random::setSeed(Clock::Now());
-    com_money = base_stake * kOpponentMultiplier[Random::next() % kOpponentMultiplierCount];
+    com_money = base_stake * kOpponentMultiplier[Random::below(kOpponentMultiplierCount)];
     lead_player = 0;
     draw_carry = 0;
     return com_money;
@@ -158,7 +152,7 @@ uint64_t AppManager::set_daily_bonus(int day) {
     const int draw = Random::next() % 1000;
     const uint64_t bonus = kDailyBonus[day][lotteryIndex(draw)];
     daily_bonus = static_cast<int32_t>(bonus);
-    money = addMoney(money, bonus);
+    money = AddMoney(money, bonus);
     return money;
 }
 
@@ -219,6 +213,6 @@ bool AppManager::set_cross_save_csr(int cursor) {
 
 int AppManager::getRandomSndID(bool good) {
     Random::setSeed(Clock::Now());
-    const int r = Random::next() % 3;
+    const int r = Random::below(3);
     return good ? kGoodVoices[r] : kBadVoices[r];
 }

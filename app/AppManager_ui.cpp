@@ -25,17 +25,22 @@ constexpr const char* kGameDir = "pzImage/game/";
 constexpr const char* kEffectDir = "pzImage/effect/";
 constexpr const char* kFont = "font/font.ttf";
 
-// Popup bodies by background index: sheet, cell size and the body's centre y on the screen.
+// Popup bodies by background index: sheet, cell size, the body's centre y on the screen and
+// the title strip's y on the body.
 struct PopBody {
     const char* file;
     float width, height;
     float centreY;
+    float titleY;
 };
+// The tall body (4) keeps the large body's bottom edge and everything on it in place, and
+// grows upwards by one row of switches: its title sits that much higher.
 constexpr PopBody kPopBodies[] = {
-    {"m_pop_back.png", 432, 420, 562},
-    {"m_pop_back_1.png", 432, 420, 562},
-    {"noti_pop_back.png", 296, 200, 566},
-    {"noti_pop_back.png", 296, 200, 476},
+    {"m_pop_back.png", 432, 420, 562, 366},
+    {"m_pop_back_1.png", 432, 420, 562, 366},
+    {"noti_pop_back.png", 296, 200, 566, 366},
+    {"noti_pop_back.png", 296, 200, 476, 366},
+    {"m_pop_back_2.png", 432, 500, 602, 446},
 };
 constexpr int kPopBodyCount = static_cast<int>(std::size(kPopBodies));
 
@@ -44,7 +49,7 @@ constexpr int kTitleWidth = 432;
 constexpr int kTitleHeight = 56;
 constexpr int kTitlesPerColumn = 14;
 constexpr int kTitleCount = 15;
-constexpr float kTitleX = 216, kTitleY = 366;  // on the body, near its top edge
+constexpr float kTitleX = 216;  // on the body, near its top edge
 
 // Buttons: 146 x 80, six to a row; the sheet holds buttons 0..24.
 constexpr int kButtonWidth = 146;
@@ -145,7 +150,7 @@ eng::Sprite* AppManager::make_sprite_m_pop_default(eng::Node* parent, int title,
     const eng::Rect cell(static_cast<float>(title / kTitlesPerColumn * kTitleWidth),
                          static_cast<float>(title % kTitlesPerColumn * kTitleHeight), kTitleWidth, kTitleHeight);
     draw->createSpriteWithTexture(body, draw->GetTexture(kMenuDir, "pop_title.png"), cell,
-                                  eng::Vec2(kTitleX, kTitleY), ALIGN_CENTER, true, 1.0f);
+                                  eng::Vec2(kTitleX, b.titleY), ALIGN_CENTER, true, 1.0f);
     return body;
 }
 
@@ -217,7 +222,7 @@ eng::Sprite* AppManager::make_char_eff(eng::Node* parent, int character, float x
     eng::Texture2D* sheet = draw->GetTexture(kEffectDir, file);
     if (sheet == nullptr) return holder;
     Random::setSeed(Clock::Now());
-    const int row = Random::next() % kCharVariants;
+    const int row = Random::below(kCharVariants);
     holder->runAction(draw->eff_make_animate(sheet, 2, kCharWidth, kCharHeight, 2, 0, kCharFrameDelay, 0,
                                              kCharHeight * row));
     return holder;

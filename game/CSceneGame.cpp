@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
@@ -22,8 +23,6 @@ constexpr const char* kTableSounds[] = {
     "eff_game_bbuk.mp3",  "eff_game_jjok1.mp3", "eff_game_ssakssl1.mp3",
 };
 
-constexpr int kDealFloorCards = 4;
-constexpr int kDealHandCards = 5;
 constexpr float kDealSpacing = 0.2f;
 // deal_step once both rounds of the deal are out.
 constexpr int kDealDone = 5;
@@ -37,6 +36,9 @@ bool CSceneGame::init() {
     Init_Var();
     game_manager = CGameManager::GetInstance();
     game_card = CGameCard::GetInstance();
+    own_computer_.emplace(*game_manager);
+    // A table opened without the application's launch (a test, a tool) plays in its world too.
+    if (game_manager->world() == nullptr) AppGameWorld::installOnTable(true);
     game_manager->loadGamePlay();
     _sound_preload();
 
@@ -103,17 +105,18 @@ void CSceneGame::onEndReadyCard() {
 }
 
 void CSceneGame::setDealCardToBadak() {
-    for (int i = 0; i < kDealFloorCards; ++i) set_card_back_to_badak(kDealSpacing * static_cast<float>(i + 1), -1);
+    const GameTurn::DealRecord deal = GameTurn::dealToFloor(*game_manager);
+    for (int i = 0; i < deal.count; ++i) set_card_back_to_badak(kDealSpacing * static_cast<float>(i + 1), deal.cards[i]);
     deal_step += 1;
     after(1.6f, [this] { setDealCardToUser(); }, true);
 }
 
 void CSceneGame::setDealCardToUser() {
-    const int leader = game_manager->turn;
-    const int first = (leader + 1) % 2;
+    // Five to the player who does not lead, then five to the leader.
+    const GameTurn::DealRecord deal = GameTurn::dealToHands(*game_manager);
+    // Each card a spacing after the last, added up as the deal's frames have always been timed.
     float delay = 0;
-    for (int i = 0; i < kDealHandCards; ++i) set_card_back_to_player(delay += kDealSpacing, first, -1);
-    for (int i = 0; i < kDealHandCards; ++i) set_card_back_to_player(delay += kDealSpacing, leader, -1);
+    for (int i = 0; i < deal.count; ++i) set_card_back_to_player(delay += kDealSpacing, deal.cards[i]);
     deal_step += 1;
     if (deal_step == kDealDone)
         after(3.0f, [this] { onEndDealCard(); }, true);
@@ -123,16 +126,12 @@ void CSceneGame::setDealCardToUser() {
 
 void CSceneGame::onEndDealCard() { after(0.5f, [this] { set_arrange_bonus_on_badak(); }, true); }
 
-void CSceneGame::set_card_back_to_badak(float delay, int slot) {
-    const CGameManager::DealCard dealt = game_manager->set_card_back_to_badak(slot);
-    if (dealt.tag < 0) return;
+void CSceneGame::set_card_back_to_badak(float delay, const CGameManager::DealCard& dealt) {
     node_card->actionMoveCardBackToBadakAtDeal(delay, dealt.tag, dealt.slot, dealt.place);
 }
 
-void CSceneGame::set_card_back_to_player(float delay, int player, int place) {
-    const CGameManager::DealCard dealt = game_manager->set_card_back_to_player(player, place);
-    if (dealt.tag < 0) return;
-    node_card->actionMoveCardBackToPlayer(delay, player, dealt.tag, dealt.place);
+void CSceneGame::set_card_back_to_player(float delay, const CGameManager::DealCard& dealt) {
+    node_card->actionMoveCardBackToPlayer(delay, dealt.slot, dealt.tag, dealt.place);
 }
 
 void CSceneGame::set_card_player_get(float delay, const CGameManager::GetCard& got, int motion) {
@@ -144,7 +143,7 @@ void CSceneGame::set_card_player_get(float delay, const CGameManager::GetCard& g
 }
 
 void CSceneGame::set_arrange_bonus_on_badak() {
-    const CGameManager::BadakBonus bonus = game_manager->set_arrange_bonus_on_badak();
+    const CGameManager::BadakBonus bonus = GameTurn::takeFloorBonus(*game_manager);
     if (bonus.slot >= 0) {
         const int leader = game_manager->turn;
         set_card_player_get(0.1f, {bonus.tag, leader, -1, KIND_PI, bonus.gain_place}, 0);
@@ -153,17 +152,19 @@ void CSceneGame::set_arrange_bonus_on_badak() {
         after(0.6f, [this] { set_arrange_bonus_on_badak(); }, true);
         return;
     }
-    set_arrange_player_own(0, 0);
-    set_arrange_player_own(1, 0);
-    set_arrange_badak();
+    // Both hands sorted, then the floor gathered by month.
+    const GameTurn::GatherRecord gather = GameTurn::gatherFloor(*game_manager);
+    layHand(0, gather.hands[0]);
+    layHand(0, gather.hands[1]);
+    set_arrange_badak(gather);
     after(1.0f, [this] { game_play_turn_check(); }, true);
 }
 
-void CSceneGame::set_arrange_badak() {
-    CGameManager::BadakMove moves[CARD_COUNT];
-    const int count = game_manager->set_arrange_badak(moves, CARD_COUNT);
-    for (int i = 0; i < count; ++i)
-        node_card->set_sprite_badak_arrange(0.3f, 0.3f, moves[i].tag, moves[i].to_slot, moves[i].place);
+void CSceneGame::set_arrange_badak(const GameTurn::GatherRecord& gather) {
+    for (int i = 0; i < gather.move_count; ++i) {
+        const CGameManager::BadakMove& move = gather.moves[i];
+        node_card->set_sprite_badak_arrange(0.3f, 0.3f, move.tag, move.to_slot, move.place);
+    }
 }
 
 void CSceneGame::game_deal_arrange() {
@@ -176,12 +177,10 @@ void CSceneGame::game_deal_arrange() {
     }
 }
 
-void CSceneGame::set_arrange_player_own(int player, float delay) {
-    game_manager->set_arrange_player_own(player);
-    const CGamePlayer* hand = game_manager->get_player(player);
+void CSceneGame::layHand(float delay, const GameTurn::HandLayout& hand, int skipTag) {
     for (int place = 9; place >= 0; --place) {
-        const int tag = hand->own[place].tag;
-        if (tag >= 0 && tag < TAG_PLAYED) node_card->set_sprite_player_arrange(delay, player, tag, place);
+        const int tag = hand.tags[place];
+        if (tag >= 0 && tag != skipTag) node_card->set_sprite_player_arrange(delay, hand.player, tag, place);
     }
 }
 

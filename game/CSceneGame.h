@@ -1,9 +1,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "rules/CGameManager.h"
+#include "rules/GameDriver.h"
+#include "rules/GameTurn.h"
 #include "screens/CHbLayer.h"
+#include "screens/CLayerResult.h"
 #include "table/CLayerPopGame.h"
 
 class CGameCard;
@@ -16,13 +20,14 @@ class Scene;
 }
 
 // The table scene's main layer: it conducts one game after another on the table view. Every
-// change of the game goes through a CGameManager operation; this layer only starts the motions
-// and effects that show it and schedules the next step once they have run.
+// change of the game is a step of the turn (rules/GameTurn.h), the same steps the headless
+// driver walks; this layer animates the record each step returns and schedules the next step
+// once the motions have run. The computer's decisions come from its seat's GamePolicy.
 //
 // Sources: CSceneGame.cpp (building, the game start and the deal), CSceneGame_turn.cpp (a turn
 // from the check to its end, the settlement and leaving), CSceneGame_input.cpp (touches, the
 // back key, the popups' answers and the platform's values).
-class CSceneGame : public CHbLayer, public GamePopupListener {
+class CSceneGame : public CHbLayer, public GamePopupListener, public DoubleWinningsPayer {
 public:
     // The driver's own state codes beside those of CHbLayer.
     static constexpr int kStateLeaving = 2;
@@ -73,13 +78,13 @@ public:
     void setDealCardToUser();
     void onEndDealCard();
     void set_arrange_bonus_on_badak();
-    void set_arrange_badak();
+    void set_arrange_badak(const GameTurn::GatherRecord& gather);
     void game_deal_arrange();
-    void set_arrange_player_own(int player, float delay);
     void set_arrange_pi(float delay, int player);
     void set_mark_mycard();
-    void set_card_back_to_badak(float delay, int slot);
-    void set_card_back_to_player(float delay, int player, int place);
+    // The motions of cards the deal put down: to the floor, into a hand.
+    void set_card_back_to_badak(float delay, const CGameManager::DealCard& dealt);
+    void set_card_back_to_player(float delay, const CGameManager::DealCard& dealt);
     // The motion of a card the rules have filed for a player (a capture, a junk card handed
     // over, a bonus card played from the hand): motion 0 from the floor, 1 from the opponent's
     // pile, 2 from the hand by the front; then the player's score is shown anew.
@@ -98,7 +103,7 @@ public:
     void game_play_result_eff();
     void game_play_result_go();
     void game_play_turn_end(float delay);
-    void setTurnResultPopup(int player, int code);
+    void setTurnResultPopup(const GameTurn::EventRecord& event);
     void onTurnResultPopup();
     void setWin(int kind);
     void openPopResult();
@@ -116,10 +121,15 @@ public:
     void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
     bool chk_able_input_key() const { return state == kStateNormal; }
     int getBadakIndex(int x, int y) const;
-    // The hand place under a point of the hand area, -1 outside it.
-    static int getOwnPlaceAt(int x, int y);
+    // The hand place under a point of the hand area, the user's row laid out for `rowCards`
+    // cards (CNodeCard::getOwnRowCards); -1 outside it.
+    static int getOwnPlaceAt(int x, int y, int rowCards);
     void openPopUp(int kind);
-    void onCloseGamePopup() override;
+    // The decision popup's answer, recorded in the game as pop_result before the scene acts on it.
+    void onGamePopupAnswer(int answer) override;
+    // The result popup's doubled winnings, paid by the game.
+    uint64_t payDoubleWinnings() override { return game_manager->payDoubleWinnings(); }
+    void onCloseGamePopup();
     void onClosePopupValue(int value) override;
     void onSendIntValue(int value) override;
     void setPopResultGo(int answer);
@@ -127,6 +137,10 @@ public:
     void setPopResultDoublePi(int answer);
     void setPopResultCardSelect(int place);
     void setPopResultPresident(int answer);
+
+    // Who decides for the computer's seat: the game's own computer unless another policy is
+    // seated (a test's dice); null seats the game's own again.
+    void seatComputer(GamePolicy* policy) { seated_computer_ = policy; }
 
     CGameManager* game_manager = nullptr;
     CGameCard* game_card = nullptr;
@@ -146,6 +160,14 @@ private:
     std::unique_ptr<eng::Scene> sceneAfterTable(int leaveValue);
     // Releases whatever the current touch pressed or spread, without acting on it.
     void releaseTouch();
+    // Sends every card of a sorted hand to its place, but the one given.
+    void layHand(float delay, const GameTurn::HandLayout& hand, int skipTag = -1);
+    GamePolicy& computer() { return seated_computer_ ? *seated_computer_ : *own_computer_; }
+
+    std::optional<TableComputerPolicy> own_computer_;
+    GamePolicy* seated_computer_ = nullptr;
+    // The last captures, whose news the turn's effects show.
+    GameTurn::CaptureRecord capture_{};
 
     // The touch that owns touch_kind: a second finger meanwhile is not claimed.
     int touch_id_ = -1;

@@ -16,6 +16,7 @@
 #include "screens/CLayerResult.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
+#include "table/CardLayout.h"
 
 namespace {
 
@@ -26,25 +27,16 @@ struct TouchArea {
     bool contains(int x, int y) const { return left < x && x < right && bottom < y && y < top; }
 };
 
-// The areas in the order they are tested: the first that holds the point is hit.
+// The areas in the order they are tested: the first that holds the point is hit. Within the
+// hand, the stock and the floor the card layout finds the card under the point.
 constexpr TouchArea kTouchAreas[] = {
-    {0, 540, 70, 306, CSceneGame::kTouchHand},
+    {0, 540, cardlayout::kHandTouchBottom, 306, CSceneGame::kTouchHand},
     {450, 540, 310, 360, CSceneGame::kTouchDetailUser},
     {450, 540, 780, 816, CSceneGame::kTouchDetailCom},
     {228, 310, 398, 486, CSceneGame::kTouchAdOff},
     {232, 304, 494, 640, CSceneGame::kTouchStock},
     {0, 540, 354, 774, CSceneGame::kTouchBadak},
 };
-
-// Floor slot centres, by slot, for the slot under a touch.
-constexpr int kBadakCentre[12][2] = {
-    {50, 720}, {180, 720}, {50, 430},  {180, 430}, {360, 720}, {490, 720},
-    {360, 430}, {490, 430}, {180, 576}, {360, 576}, {50, 576},  {490, 576},
-};
-
-// The hand's grid: seven places a row from x 4, rows up from y 70.
-constexpr int kHandLeft = 4, kHandColumnWidth = 76, kHandColumns = 7;
-constexpr int kHandBottom = 70, kHandRowHeight = 116;
 
 // The menu popups the table opens, by openPopUp's kind.
 struct MenuPopup {
@@ -69,22 +61,12 @@ constexpr int kVideoFailedToast = 4;
 
 // ---------------------------------------------------------------- touches
 
-int CSceneGame::getOwnPlaceAt(int x, int y) {
+int CSceneGame::getOwnPlaceAt(int x, int y, int rowCards) {
     if (!kTouchAreas[0].contains(x, y)) return -1;
-    int column = (x - kHandLeft) / kHandColumnWidth;
-    // The last few units of the row belong to its last place, not to the next row's first.
-    if (column >= kHandColumns) column = kHandColumns - 1;
-    if (column < 0) column = 0;
-    return column + ((y - kHandBottom) / kHandRowHeight) * kHandColumns;
+    return cardlayout::handPlaceAt(x, y, rowCards);
 }
 
-int CSceneGame::getBadakIndex(int x, int y) const {
-    for (int slot = 0; slot < 12; ++slot) {
-        const int cx = kBadakCentre[slot][0], cy = kBadakCentre[slot][1];
-        if (cx - 35 <= x && x <= cx + 79 && cy - 99 <= y && y <= cy + 59) return slot;
-    }
-    return -1;
-}
+int CSceneGame::getBadakIndex(int x, int y) const { return cardlayout::floorSlotAt(x, y); }
 
 bool CSceneGame::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
     if (!chk_able_input_key() || touch == nullptr) return false;
@@ -98,8 +80,8 @@ bool CSceneGame::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
         switch (area.kind) {
         case kTouchHand: {
             if (node_card->isOwnViewCompact()) continue;
-            const int place = getOwnPlaceAt(x, y);
-            if (place < game_manager->playerOwnCountCard(0)) {
+            const int place = getOwnPlaceAt(x, y, node_card->getOwnRowCards());
+            if (place >= 0 && place < game_manager->playerOwnCountCard(0)) {
                 sel_own = place;
                 touch_kind = kTouchHand;
                 HbUtil::Vibrate(10, app->vibrate_on != 0);
@@ -117,8 +99,7 @@ bool CSceneGame::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/) {
             node_gui->setAdsOffButton(true);
             break;
         case kTouchStock: {
-            const int c = game_card->card_cursor;
-            if (node_card->isUseNextCard() || y < 2 * c + 497 || y > 2 * c + 595) continue;
+            if (node_card->isUseNextCard() || !cardlayout::onStockTop(y, game_card->card_cursor)) continue;
             touch_kind = kTouchStock;
             break;
         }
@@ -303,6 +284,11 @@ void CSceneGame::onSendIntValue(int value) {
 
 // ---------------------------------------------------------------- decision popups
 
+void CSceneGame::onGamePopupAnswer(int answer) {
+    game_manager->pop_result = answer;
+    onCloseGamePopup();
+}
+
 void CSceneGame::onCloseGamePopup() {
     CGameManager& gm = *game_manager;
     const int kind = gm.pop_kind;
@@ -327,26 +313,25 @@ void CSceneGame::onCloseGamePopup() {
 }
 
 void CSceneGame::setPopResultShake(int answer) {
-    // A shake is never declined; the rules count it.
-    if (answer == 0) game_manager->setPopResultShake();
+    // A shake is never declined (its popup answers nothing else); the rules count it.
+    if (answer == 0) GameTurn::shake(*game_manager);
     play_card_for_SelCard();
 }
 
 void CSceneGame::setPopResultDoublePi(int answer) {
-    game_manager->setPopResultDoublePi(answer);
+    GameTurn::chooseCup(*game_manager, answer);
     game_play_result_popup();
 }
 
 void CSceneGame::setPopResultCardSelect(int place) {
-    game_manager->setPopResultCardSelect(place);
+    GameTurn::chooseFloor(*game_manager, place);
     game_play_result_popup();
 }
 
 void CSceneGame::setPopResultPresident(int answer) {
     // Going on doubles the president multiplier; anything else wins the game with 7 points,
     // settled by the rules.
-    game_manager->setPopResultPresident(answer);
-    if (answer == 1) {
+    if (!GameTurn::answerPresident(*game_manager, answer).settled) {
         if (game_manager->turn == 0) node_card->setViewOwnCard(false);
         state = kStateNormal;
         return;

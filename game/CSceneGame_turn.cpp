@@ -11,6 +11,7 @@
 #include "game/CSceneGame.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
+#include "rules/GameTurn.h"
 #include "screens/CLayerResult.h"
 #include "screens/CSceneMenu.h"
 #include "screens/SceneRoutes.h"
@@ -29,22 +30,19 @@ constexpr float kLeaveFade = 0.3f;
 
 // The sound of a set that broke up between the players.
 constexpr int kSoundSetSplit = 4;
-// The sound of the money of an early event.
-constexpr int kSoundEventMoney = 57;
 
 }  // namespace
 
 // ---------------------------------------------------------------- the turn check
 
 void CSceneGame::game_play_turn_check() {
-    game_manager->game_play_turn_check();
+    const GameTurn::TurnCheckRecord check = GameTurn::checkTurn(*game_manager);
     set_mark_mycard();
     node_gui->updateTurn();
-    const int t = game_manager->turn;
-    if (t == 1) {
+    if (check.player == 1) {
         if (turn_check_president(1)) return;
         node_card->setViewOwnCard(true);
-        sel_own = game_manager->getAICard();
+        sel_own = computer().choosePlace(*game_manager, 1);
         game_play_card(sel_own);
         return;
     }
@@ -66,8 +64,8 @@ void CSceneGame::game_play_card(int place) {
     state = kStateResolving;
     node_card->hide_next_card_icon();
     node_card->off_next_card();
-    const int start = game_manager->game_play_card(place);
-    if (start < 0) {
+    const GameTurn::StartKind start = GameTurn::startPlay(*game_manager, place);
+    if (start == GameTurn::kStartNone) {
         // Nothing is played from a place without a card: the user is asked again, and a
         // computer without a card to play (which its choice never gives) passes the turn.
         NuriLog("CSceneGame: hand place %d of player %d holds no card, nothing is played", place,
@@ -79,9 +77,9 @@ void CSceneGame::game_play_card(int place) {
             game_play_turn_end(0.1f);
         return;
     }
-    if (start == 2) {
+    if (start == GameTurn::kStartBonus) {
         play_card_bonus(game_manager->turn, place);
-    } else if (start == 1) {
+    } else if (start == GameTurn::kStartShake) {
         node_card->effAni_shake(0, 0, 0, 0);
         sel_own = place;
         open_game_popup(POP_SHAKE);
@@ -99,41 +97,31 @@ void CSceneGame::play_card_for_SelCard() {
 }
 
 void CSceneGame::play_card(int place) {
-    CGameManager& gm = *game_manager;
-    const int played = gm.play_card(place);
-    const int t = gm.turn;
-    int cards = 0;
-    for (const CGameManager::PlayCard& pc : gm.play_cards) cards += pc.tag >= 0 && pc.tag < CARD_COUNT;
-    // The rules counted the played cards into the slot already; they land from its old end.
-    int index = gm.play_slot_count - cards;
+    const GameTurn::PlayRecord play = GameTurn::play(*game_manager, place);
+    const int t = play.player;
     float lastMove = -1;
-    int order = 0;
-    for (const CGameManager::PlayCard& pc : gm.play_cards) {
-        if (pc.tag < 0) continue;
+    for (int order = 0; order < play.card_count; ++order) {
+        const GameTurn::PlayRecord::Card& card = play.cards[order];
         const float delay = kPlaySpacing * static_cast<float>(order);
-        if (pc.tag < CARD_COUNT)
-            lastMove = node_card->actionMoveCardPlayerToBadak(delay, t, pc.tag, gm.play_slot, index++, order, gm.take_four);
+        if (card.index >= 0)
+            lastMove = node_card->actionMoveCardPlayerToBadak(delay, t, card.tag, play.slot, card.index, order, play.take_four);
         else
-            node_card->actionMoveCardPlayerByBomb(delay, t, pc.tag);
-        ++order;
+            node_card->actionMoveCardPlayerByBomb(delay, t, card.tag);
     }
     // The rest of a bomb left dummies in their hand places.
-    for (int i = 0; i < 2; ++i) {
-        const int dummy = gm.bomb_dummy[i];
-        if (dummy >= 0) node_card->make_card_bomb_sprite(t, gm.play_cards[i + 1].col, dummy);
-    }
+    for (int i = 0; i < play.dummy_count; ++i) node_card->make_card_bomb_sprite(t, play.dummies[i].col, play.dummies[i].tag);
     float bomb = 0;
-    if (gm.is_bomb) bomb = node_card->effAni_Bomb(lastMove > 0 ? lastMove : 0);
-    const float wait = kPlaySpacing * static_cast<float>(played) + (lastMove >= 0 ? lastMove : kPlayWithoutImpact) +
+    if (play.bomb) bomb = node_card->effAni_Bomb(lastMove > 0 ? lastMove : 0);
+    const float wait = kPlaySpacing * static_cast<float>(play.played) + (lastMove >= 0 ? lastMove : kPlayWithoutImpact) +
                        bomb + 0.1f;
     after(wait, [this] { game_play_card_back(); }, true);
 }
 
-void CSceneGame::play_card_bonus(int player, int place) {
-    CGameManager& gm = *game_manager;
-    const int drawn = gm.play_card_bonus(player, place);
-    for (int i = 0; i < gm.get_log_count; ++i) {
-        const CGameManager::GetCard& got = gm.get_log[i];
+void CSceneGame::play_card_bonus(int /*player*/, int place) {
+    const GameTurn::BonusPlayRecord bonus = GameTurn::playBonus(*game_manager, place);
+    const int player = bonus.player;
+    for (int i = 0; i < bonus.get_count; ++i) {
+        const CGameManager::GetCard& got = bonus.gets[i];
         if (got.from < 0)
             set_card_player_get(0.1f, got, 2);
         else
@@ -141,54 +129,41 @@ void CSceneGame::play_card_bonus(int player, int place) {
     }
     node_gui->update_score(player ^ 1);
     set_arrange_pi(2.0f, player ^ 1);
-    if (drawn >= 0) {
-        // The rules drew into the bonus card's place and sorted the hand at once: the drawn card
-        // is sent to the place it has now, and the rest follow the sort.
-        const CGamePlayer* hand = gm.get_player(player);
-        for (int p = 0; p < 10; ++p)
-            if (hand->own[p].tag == drawn) node_card->actionMoveCardBackToPlayer(1.5f, player, drawn, p);
-    }
-    const CGamePlayer* hand = gm.get_player(player);
-    for (int p = 9; p >= 0; --p) {
-        const int tag = hand->own[p].tag;
-        if (tag >= 0 && tag < TAG_PLAYED && tag != drawn) node_card->set_sprite_player_arrange(2.0f, player, tag, p);
-    }
+    // The rules drew into the bonus card's place and sorted the hand at once: the drawn card
+    // is sent to the place it has now, and the rest follow the sort.
+    if (bonus.drawn_place >= 0) node_card->actionMoveCardBackToPlayer(1.5f, player, bonus.drawn, bonus.drawn_place);
+    layHand(2.0f, bonus.hand, bonus.drawn);
     after(2.0f, [this] { game_play_turn_check(); }, true);
 }
 
 // ---------------------------------------------------------------- the flip
 
 void CSceneGame::game_play_card_back() {
-    CGameManager& gm = *game_manager;
-    const int firstDrawn = game_card->card_cursor;
-    const int result = gm.game_play_card_back();
-    const int t = gm.turn;
+    const GameTurn::FlipRecord flip = GameTurn::flip(*game_manager);
+    const int t = flip.player;
     float delay = 0;
-    // Bonus cards came up before the month card, each into the played card's slot at the entry
-    // of its place there.
-    for (int tag = firstDrawn; tag > gm.back_tag && tag >= 0; --tag) {
-        int entry = -1;
-        for (int e = 0; e < 8; ++e)
-            if (gm.play_cards[e].tag == tag) entry = e;
-        if (entry < 0) continue;
-        node_card->actionMoveCardBackToBadak(delay, tag, gm.play_slot, entry, false);
+    for (int i = 0; i < flip.bonus_count; ++i) {
+        node_card->actionMoveCardBackToBadak(delay, flip.bonuses[i].tag, flip.play_slot, flip.bonuses[i].place, false);
         delay += kBonusFlipSpacing;
     }
     float flipEnd = delay;
-    if (gm.back_tag >= 0)
-        flipEnd = node_card->actionMoveCardBackToBadak(delay, gm.back_tag, gm.back_slot, gm.back_slot_count, gm.event_flag);
+    if (flip.back_tag >= 0)
+        flipEnd = node_card->actionMoveCardBackToBadak(delay, flip.back_tag, flip.back_slot, flip.back_slot_count, flip.event_flag);
+    // The wait below is scaled by the game speed; the labels of a ddadak and a jabbuk answer
+    // in seconds already scaled, turned back into the table's time first.
+    const float speed = node_card->getGameSpeed();
     float effect = 0;
-    switch (result) {
-    case RESULT_JJOK: effect = node_card->effAni_Kiss(gm.back_slot, gm.back_slot_count, flipEnd); break;
-    case RESULT_BBUK: effect = node_card->effAni_Puk(gm.back_slot, gm.back_slot_count, flipEnd); break;
-    case RESULT_DDADAK: effect = node_card->effAni_DDadak(gm.back_slot, gm.back_slot_count, flipEnd + 0.3f); break;
-    case RESULT_JABBUK_HAND: effect = node_card->effAni_Puk_ja(gm.play_slot, gm.play_slot_count, flipEnd); break;
-    case RESULT_JABBUK_BACK: effect = node_card->effAni_Puk_ja(gm.back_slot, gm.back_slot_count, flipEnd); break;
+    switch (flip.result) {
+    case RESULT_JJOK: effect = node_card->effAni_Kiss(flip.back_slot, flip.back_slot_count, flipEnd); break;
+    case RESULT_BBUK: effect = node_card->effAni_Puk(flip.back_slot, flip.back_slot_count, flipEnd); break;
+    case RESULT_DDADAK: effect = speed * node_card->effAni_DDadak(flip.back_slot, flip.back_slot_count, flipEnd + 0.3f); break;
+    case RESULT_JABBUK_HAND: effect = speed * node_card->effAni_Puk_ja(flip.play_slot, flip.play_slot_count, flipEnd); break;
+    case RESULT_JABBUK_BACK: effect = speed * node_card->effAni_Puk_ja(flip.back_slot, flip.back_slot_count, flipEnd); break;
     default: break;
     }
     if (t == 0) node_card->setViewOwnCard(true);
-    gm.set_bbuk_result(result);
-    if (result == RESULT_BBUK) node_gui->refresh_stat(t, 2, gm.get_player(t)->bbuk_count);
+    const GameTurn::BbukRecord bbuk = GameTurn::noteBbuk(*game_manager, flip.result);
+    if (flip.result == RESULT_BBUK) node_gui->refresh_stat(t, 2, bbuk.bbuk_count);
     after(flipEnd + 0.8f + effect, [this] { game_play_result_popup(); }, true);
 }
 
@@ -199,27 +174,24 @@ void CSceneGame::game_play_result_popup() {
     node_gui->update_money();
     // Each answer that needs no popup is taken at once and the lists are looked at again; a
     // popup's answer comes back here through onCloseGamePopup.
-    for (;;) {
-        int which = 0;
-        const int kind = gm.game_play_result_popup(&which);
-        if (kind < 0) break;
-        const bool computer = gm.turn == 1;
-        if (kind == POP_SELECT) {
-            int choice = 1;
-            if (computer) {
-                choice = gm.getAISelCard(which);
-            } else if (gm.pop_set_select_card(which)) {
+    for (GameTurn::ChoiceRecord choice; (choice = GameTurn::nextChoice(gm)).kind >= 0;) {
+        const int t = gm.turn;
+        if (choice.kind == POP_SELECT) {
+            int place = 1;
+            if (t == 1) {
+                place = computer().chooseFloor(gm, 1, choice.which);
+            } else if (GameTurn::floorChoiceMatters(gm, choice.which)) {
+                gm.pop_set_select_card(choice.which);
                 open_game_popup(-1);
                 return;
             }
-            gm.pop_reset();
-            gm.setPopResultCardSelect(choice);
+            GameTurn::chooseFloor(gm, place);
         } else {
-            if (!computer) {
+            if (t == 0) {
                 open_game_popup(POP_DOUBLE_PI);
                 return;
             }
-            gm.setPopResultDoublePi(gm.getAIDpi());
+            GameTurn::chooseCup(gm, computer().chooseCup(gm, 1));
         }
     }
     game_play_card_get();
@@ -228,47 +200,42 @@ void CSceneGame::game_play_result_popup() {
 // ---------------------------------------------------------------- captures and junk
 
 void CSceneGame::game_play_card_get() {
-    CGameManager& gm = *game_manager;
-    const int t = gm.turn;
-    const int sound = gm.game_play_card_get();
-    int transfers = 0;
-    for (int i = 0; i < gm.get_log_count; ++i) {
-        const CGameManager::GetCard& got = gm.get_log[i];
-        const bool steal = got.from >= 0;
-        transfers += steal;
-        set_card_player_get(kCaptureSpacing * static_cast<float>(i), got, steal ? 1 : 0);
+    capture_ = GameTurn::capture(*game_manager);
+    const GameTurn::CaptureRecord& capture = capture_;
+    for (int i = 0; i < capture.get_count; ++i) {
+        const CGameManager::GetCard& got = capture.gets[i];
+        set_card_player_get(kCaptureSpacing * static_cast<float>(i), got, got.from >= 0 ? 1 : 0);
     }
-    node_gui->update_score(t ^ 1);
-    if (sound >= 0) app->PlayEff(sound);
-    const float captured = kCaptureSpacing * static_cast<float>(gm.get_log_count) + 0.3f;
-    if (transfers > 0) set_arrange_pi(captured, t ^ 1);
-    after(kCaptureSpacing * static_cast<float>(transfers) + captured + 0.3f, [this] { game_play_result_eff(); }, true);
+    node_gui->update_score(capture.player ^ 1);
+    if (capture.capture_sound >= 0) app->PlayEff(capture.capture_sound);
+    const float captured = kCaptureSpacing * static_cast<float>(capture.get_count) + 0.3f;
+    if (capture.transfers > 0) set_arrange_pi(captured, capture.player ^ 1);
+    after(kCaptureSpacing * static_cast<float>(capture.transfers) + captured + 0.3f, [this] { game_play_result_eff(); }, true);
 }
 
 // ---------------------------------------------------------------- effects of the turn
 
 void CSceneGame::game_play_result_eff() {
-    CGameManager& gm = *game_manager;
-    const int t = gm.turn;
+    const GameTurn::CaptureRecord& capture = capture_;
+    const int t = capture.player;
     float wait = 0;
-    if (gm.take_clean_flag()) wait += node_card->effAni_Clean(wait) + 0.2f;
-    const int kwang = gm.take_kwang_event();
-    if (kwang > 1) {
-        wait += node_card->effAni_Kwang(kwang, t, wait);
-        node_gui->refresh_stat(t, 3, kwang);
+    if (capture.swept) wait += node_card->effAni_Clean(wait) + 0.2f;
+    if (capture.kwang_event > 1) {
+        wait += node_card->effAni_Kwang(capture.kwang_event, t, wait);
+        node_gui->refresh_stat(t, 3, capture.kwang_event);
     }
     bool splitSounded = false;
     for (int set = 0; set < 4; ++set) {
-        switch (gm.take_jokbo_news(set)) {
-        case CGameManager::kSetCompleted:
+        switch (capture.set_news[set]) {
+        case GameTurn::CaptureRecord::kSetCompleted:
             node_card->resultAlertMark(true, false, set);
             wait += node_card->effAni_Dan(set, t, wait);
             break;
-        case CGameManager::kSetOneMissing:
-            if (gm.playerOwnCountCard(t) > 0) wait += node_card->effAni_Dan_Alert(set, t, wait);
+        case GameTurn::CaptureRecord::kSetOneMissing:
+            if (game_manager->get_player(t)->own_count > 0) wait += node_card->effAni_Dan_Alert(set, t, wait);
             break;
-        case CGameManager::kSetSplit:
-            if (game_card->jokbo_info[set].count >= 2) {
+        case GameTurn::CaptureRecord::kSetSplit:
+            if (capture.set_counts[set] >= 2) {
                 node_card->resultAlertMark(false, false, set);
                 if (!splitSounded) app->PlayEff(kSoundSetSplit);
                 splitSounded = true;
@@ -277,6 +244,7 @@ void CSceneGame::game_play_result_eff() {
         default: break;
         }
     }
+    GameTurn::markNewsShown(*game_manager);
     after(wait, [this] { game_play_result_go(); }, false);
 }
 
@@ -284,28 +252,24 @@ void CSceneGame::game_play_result_eff() {
 
 void CSceneGame::game_play_result_go() {
     CGameManager& gm = *game_manager;
-    const int t = gm.turn;
-    const int code = gm.take_turn_event();
-    if (code >= 0) {
-        setTurnResultPopup(t, code);
+    const GameTurn::EventRecord event = GameTurn::payEvent(gm);
+    if (event.code >= 0) {
+        setTurnResultPopup(event);
         return;
     }
-    const int go = gm.game_play_result_go();
+    const GameTurn::ScoreRecord score = GameTurn::score(gm);
+    const int t = score.player;
     // The rules sorted the hand and closed up the floor: the cards follow.
-    const CGamePlayer* hand = gm.get_player(t);
-    for (int p = 9; p >= 0; --p) {
-        const int tag = hand->own[p].tag;
-        if (tag >= 0 && tag < TAG_PLAYED) node_card->set_sprite_player_arrange(0, t, tag, p);
-    }
+    layHand(0, GameTurn::handLayout(gm, t));
     game_deal_arrange();
     node_gui->update_score(0);
     node_gui->update_score(1);
-    node_card->chkBak_Mark(gm.get_player(t)->score);
-    if (go == 0) {
+    node_card->chkBak_Mark(score.score);
+    if (score.go == 0) {
         game_play_turn_end(0.1f);
         return;
     }
-    if (go == 2) {
+    if (score.go == 2) {
         // The go score came with the last card: the rules stopped and settled the game.
         node_card->setBak_Mark_by_ScoreInfo(0);
         node_card->setBak_Mark_by_ScoreInfo(1);
@@ -313,7 +277,7 @@ void CSceneGame::game_play_result_go() {
         return;
     }
     if (t == 1) {
-        const int answer = gm.getAIGo();
+        const int answer = computer().chooseGo(gm, 1);
         node_card->setBak_Mark_by_ScoreInfo(0);
         node_card->setBak_Mark_by_ScoreInfo(1);
         setPopResultGo(answer);
@@ -326,20 +290,19 @@ void CSceneGame::game_play_result_go() {
 }
 
 void CSceneGame::setPopResultGo(int answer) {
-    CGameManager& gm = *game_manager;
     // A stop settles the game in the rules; a go is counted there, with the go score raised.
-    gm.setPopResultGo(answer);
-    if (answer == 0) {
+    const GameTurn::SettleRecord settle = GameTurn::answerGo(*game_manager, answer);
+    if (settle.settled) {
         setWin(0);
         return;
     }
-    const int goCount = gm.getPlayerGoCount(gm.turn);
-    node_gui->update_score(gm.turn);
+    const int goCount = game_manager->getPlayerGoCount(settle.player);
+    node_gui->update_score(settle.player);
     game_play_turn_end(node_card->effAni_Go(goCount, 0));
 }
 
 void CSceneGame::game_play_turn_end(float delay) {
-    if (game_manager->game_play_turn_end()) {
+    if (GameTurn::endTurn(*game_manager).draw) {
         // A draw: nothing is settled, the next game carries its multiplier.
         const float effect = node_card->effAni_Nagari(0);
         after(effect + delay + 0.5f, [this] { restartGame(); }, false);
@@ -348,12 +311,11 @@ void CSceneGame::game_play_turn_end(float delay) {
     after(delay, [this] { game_play_turn_check(); }, false);
 }
 
-void CSceneGame::setTurnResultPopup(int player, int code) {
-    // The rules pay the event, or settle the game at a third bbuk.
-    const int amount = game_manager->setTurnResultPopup(player, code);
-    const float effect = node_card->effAni_GamePop(player, static_cast<uint64_t>(amount > 0 ? amount : 0), code);
-    app->PlayEff(kSoundEventMoney);
-    if (code == 3 || code == 4) {
+void CSceneGame::setTurnResultPopup(const GameTurn::EventRecord& event) {
+    // The rules have paid the event, or settled the game at a third bbuk; the overlay sounds
+    // itself.
+    const float effect = node_card->effAni_GamePop(event.player, static_cast<uint64_t>(event.amount > 0 ? event.amount : 0), event.code);
+    if (event.ends_game) {
         after(effect, [this] { onTurnResultPopup(); }, false);
         return;
     }

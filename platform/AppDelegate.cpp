@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Log.h"
 #include "engine/AudioEngine.h"
@@ -76,6 +77,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     // The answer arrives later through the native entry point; nothing waits for it.
     HPlatformAddon::CallAppInfo();
     app->Load();
+    AppGameWorld::installOnTable(true);
 
     std::unique_ptr<eng::Scene> scene = firstScene_ ? firstScene_() : nullptr;
     if (scene)

@@ -2,28 +2,25 @@
 
 #include <utility>
 
-#include "base/Clock.h"
 #include "rules/Random.h"
 
-void CGameCard::init_game() {
+void CGameCard::init_game(long long& random) {
     for (auto& slot : badak)
         for (int& tag : slot) tag = -1;
     for (int& owner : badak_ppuk_owner) owner = -1;
     for (JokboInfo& info : jokbo_info) info = {};
     card_cursor = CARD_COUNT - 1;
     for (bool& out : out_card_unit) out = false;
-    suffle_card();
+    suffle_card(random);
 }
 
-void CGameCard::suffle_card() {
-    Random::setSeed(Clock::Now() + shuffle_count);
-    shuffle_count += 1;
+void CGameCard::suffle_card(long long& random) {
     // Each draw takes one of the pics still left; the last of those fills its place.
     int live[CARD_COUNT];
     for (int i = 0; i < CARD_COUNT; ++i) live[i] = i;
     for (int i = 0; i < CARD_COUNT; ++i) {
         const int left = CARD_COUNT - i;
-        const int j = Random::next() % left;
+        const int j = Random::below(random, left);
         card_pic[i] = live[j];
         live[j] = live[left - 1];
     }

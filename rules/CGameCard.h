@@ -48,6 +48,7 @@ public:
         int owner;
         int count;
         int alert;  // 1 one card missing, 2 complete; cleared once shown
+        bool operator==(const JokboInfo&) const = default;
     };
 
     int card_pic[CARD_COUNT] = {};
@@ -59,12 +60,18 @@ public:
     int shuffle_count = 0;
 
     CGameCard() = default;
+    bool operator==(const CGameCard&) const = default;
 
     // The deck of the game the table shows (CGameManager::GetInstance()).
     static CGameCard* GetInstance();
 
-    void init_game();
+    // A new game's deck: the floor cleared, the stock full and shuffled from a generator state
+    // seeded already (CGameManager::seed_draws).
+    void init_game(long long& random);
+    // A new order of the whole stock, drawn from `random`; the form without one is seeded as
+    // the table's game seeds its shuffle (its world's clock and this deck's shuffle count).
     void suffle_card();
+    void suffle_card(long long& random);
 
     int move_card_cursor() { return card_cursor--; }
     int get_card_cursor() const { return card_cursor; }

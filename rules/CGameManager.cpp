@@ -1,8 +1,11 @@
 #include "rules/CGameManager.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
-#include "base/Log.h"
+#include "rules/CGameWorld.h"
+#include "rules/Random.h"
 
 CGameManager::CGameManager() {
     turn = 0;
@@ -21,7 +24,8 @@ CGameManager::CGameManager() {
     players[0].score = 0;
     paid_money = 0;
     next_dummy_tag = TAG_DUMMY_FIRST;
-    use_app = true;
+    random_base = 0;
+    random_state = 0;
 }
 
 CGameManager* CGameManager::GetInstance() {
@@ -30,6 +34,8 @@ CGameManager* CGameManager::GetInstance() {
 }
 
 CGameCard* CGameCard::GetInstance() { return &CGameManager::GetInstance()->deck(); }
+
+void CGameCard::suffle_card() { suffle_card(CGameManager::GetInstance()->seed_draws(shuffle_count)); }
 
 CGamePlayer* CGameManager::get_player(int p) {
     if (p < 0 || p > 1) return nullptr;
@@ -137,7 +143,7 @@ void CGameManager::init_start() {
     last_winner = -1;
     double_pi_choice = 0;
     ai_level = getAiLevel();
-    deck_.init_game();
+    deck_.init_game(seed_draws(deck_.shuffle_count));
     players[0].init();
     players[1].init();
     reset_turn();
@@ -148,7 +154,7 @@ void CGameManager::init_start() {
 CGameManager::DealCard CGameManager::set_card_back_to_badak(int slot) {
     DealCard dealt{deck_.move_card_cursor(), slot, 0};
     if (dealt.tag < 0) {
-        NuriLog("rules: the stock is empty, no card for floor slot %d", slot);
+        log("rules: the stock is empty, no card for floor slot %d", slot);
         deck_.card_cursor = -1;
         return {-1, -1, -1};
     }
@@ -161,7 +167,7 @@ CGameManager::DealCard CGameManager::set_card_back_to_badak(int slot) {
 CGameManager::DealCard CGameManager::set_card_back_to_player(int p, int place) {
     DealCard dealt{deck_.move_card_cursor(), p, place};
     if (dealt.tag < 0) {
-        NuriLog("rules: the stock is empty, no card for player %d", p);
+        log("rules: the stock is empty, no card for player %d", p);
         deck_.card_cursor = -1;
         return {-1, p, -1};
     }
@@ -241,6 +247,27 @@ void CGameManager::game_play_turn_check() {
                              players[1].set_card_info(turn == 1, monthSlot, deck_)};
     if (reported[0] >= 0) pop_set_president(reported[0]);
     if (reported[1] >= 0) pop_set_president(reported[1]);
+}
+
+long long& CGameManager::seed_draws(int& counter) {
+    if (CGameWorld* world = world_.world) {
+        random_base = world->seedTime();
+        Random::setSeed(random_base + counter++);
+        return Random::seed;
+    }
+    Random::setSeed(random_state, random_base + counter++);
+    return random_state;
+}
+
+void CGameManager::log(const char* format, ...) const {
+    CGameWorld* world = world_.world;
+    if (world == nullptr) return;
+    char text[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    world->log(text);
 }
 
 void CGameManager::pop_reset() {

@@ -4,6 +4,8 @@
 #include "rules/CGameCard.h"
 #include "rules/CGamePlayer.h"
 
+class CGameWorld;
+
 // Decision popups the rules prepare in pop_kind.
 enum GamePopKind {
     POP_GO = 5,
@@ -35,6 +37,7 @@ public:
     struct PlayCard {
         int tag;
         int col;  // hand place of a played card
+        bool operator==(const PlayCard&) const = default;
     };
     // One card put on the floor or into a hand during the deal.
     struct DealCard {
@@ -49,6 +52,7 @@ public:
         int from;    // -1 from the floor or the played cards, else the player who gave it
         int kind;    // the list it went to
         int place;   // its place there, -1 when the list was full
+        bool operator==(const GetCard&) const = default;
     };
     // A bonus card that lay on the floor after the deal: taken by the leader and replaced.
     struct BadakBonus {
@@ -112,16 +116,30 @@ public:
     int bomb_dummy[2];    // dummy tags issued by the last bomb, -1 none
     int next_dummy_tag;
 
-    // Off for the headless runner and the benchmark: settlements then leave the application
-    // record (and the save file) alone, and loadGamePlay keeps the values already set here.
-    bool use_app;
+    // What the game's draws are seeded with, a counter added: the world's clock as it was read
+    // at the last seeded draw. A game without a world seeds from it as it stands.
+    long long random_base;
+    // The generator state of a game without a world: it never draws from the shared one.
+    long long random_state;
 
     // A game with nothing dealt, on no table. A copy of a game (plain copy, no allocation) is a
     // free-standing game that plays on from the same state without touching the original.
     CGameManager();
+    // Two games are equal when every member is, whatever worlds they have.
+    bool operator==(const CGameManager&) const = default;
 
     // The one game the table shows.
     static CGameManager* GetInstance();
+
+    // Everything the game does outside itself goes through its world (CGameWorld.h). Only the
+    // table's game has one: a copy starts without, and assigning a game keeps the world it had.
+    void setWorld(CGameWorld* world) { world_.world = world; }
+    CGameWorld* world() const { return world_.world; }
+
+    // Seeds the next draws of a shuffle or a choice from the world's clock plus the counter,
+    // which moves on; answers the generator state to draw from: the shared one with a world,
+    // else the game's own.
+    long long& seed_draws(int& counter);
 
     // The deck and floor of this game.
     CGameCard& deck() { return deck_; }
@@ -198,7 +216,7 @@ public:
     void setPopResultPresident(int answer);
     void setWin(int kind);
     bool game_play_turn_end();
-    bool isGoScore(int p, int score);
+    bool isGoScore(int p, int score) const;
     void pop_set_go(int goCount);
     void setWinScoreInfo(int p);
     void setWinScoreInfoDefult(int p, int score);
@@ -239,7 +257,8 @@ public:
 
     // Stock orders given ahead, for replays and tests: each is 51 pics in the order they are
     // drawn, the first dealt first. useRiggedDeck(), right after init_start(), replaces the
-    // shuffle's order by the next one given; false when none is left.
+    // shuffle's order by the next one given; false when none is left. Only the table's game (a
+    // game with a world) takes them: a copy playing games ahead leaves them to the table.
     static const char* checkDeckOrder(const int* pics, int count);  // why an order is refused, null if fine
     static bool rigDeck(const int* pics, int count);
     static int riggedDeckCount();
@@ -273,8 +292,19 @@ private:
     // A draw settles nothing, but the money its events moved has already changed hands on the
     // table: the record takes it too, or leaving the next game would undo it.
     void handDrawMoneyToApp();
-    static int getCaptureSound(bool good);
+    int getCaptureSound(bool good);
+    void log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+    // A world pointer that no copy takes over.
+    struct WorldLink {
+        CGameWorld* world = nullptr;
+        WorldLink() = default;
+        WorldLink(const WorldLink&) {}
+        WorldLink& operator=(const WorldLink&) { return *this; }
+        bool operator==(const WorldLink&) const { return true; }
+    };
 
     CGamePlayer players[2];
     CGameCard deck_;
+    WorldLink world_;
 };

@@ -1,41 +1,30 @@
-// Where the rules meet the application record: the channel state is taken at the start of the
-// table and handed back, with the statistics, at every settlement.
-#include "app/AppManager.h"
+// Where the game meets its world: the channel state is taken at the start of the table and
+// handed back, with the statistics, at every settlement.
 #include "rules/CGameManager.h"
+#include "rules/CGameWorld.h"
 
 void CGameManager::loadGamePlay() {
-    if (use_app) {
-        const AppManager* app = AppManager::GetInstance();
-        channel = app->play_channel;
-        stake = app->base_stake;
-        money[0] = app->money;
-        money[1] = app->com_money;
-        nagari = app->draw_carry == 1 ? 1 : 0;
-        first_player = app->lead_player == 1 ? 1 : 0;
+    GameChannelState state{};
+    if (world_.world && world_.world->enterChannel(state)) {
+        channel = state.channel;
+        stake = state.stake;
+        money[0] = state.money[0];
+        money[1] = state.money[1];
+        nagari = state.nagari == 1 ? 1 : 0;
+        first_player = state.first_player == 1 ? 1 : 0;
     }
     pop_reset();
     last_winner = -1;
 }
 
 void CGameManager::handResultToApp() {
-    if (!use_app) return;
-    AppManager* app = AppManager::GetInstance();
-    app->setGameResultToSaveData(last_winner, win_money, paid_money, win_score * win_multi);
-    app->money = money[0];
-    app->com_money = money[1];
-    app->draw_carry = nagari;
-    app->lead_player = first_player;
-    app->setGameClear(money[0], money[1]);
-    app->Save();
+    if (world_.world == nullptr) return;
+    world_.world->gameSettled({last_winner, win_money, paid_money, win_score * win_multi, {money[0], money[1]},
+                               nagari, first_player});
 }
 
 void CGameManager::handDrawMoneyToApp() {
-    if (!use_app) return;
-    AppManager* app = AppManager::GetInstance();
-    if (app->money == money[0] && app->com_money == money[1]) return;
-    app->money = money[0];
-    app->com_money = money[1];
-    app->Save();
+    if (world_.world) world_.world->drawSettled(money[0], money[1]);
 }
 
-int CGameManager::getCaptureSound(bool good) { return AppManager::getRandomSndID(good); }
+int CGameManager::getCaptureSound(bool good) { return world_.world ? world_.world->captureVoice(good) : -1; }

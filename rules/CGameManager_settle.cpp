@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
@@ -70,7 +71,7 @@ bool CGameManager::game_play_turn_end() {
     return false;
 }
 
-bool CGameManager::isGoScore(int p, int score) { return score >= 7 && score > players[p & 1].go_score; }
+bool CGameManager::isGoScore(int p, int score) const { return score >= 7 && score > players[p & 1].go_score; }
 
 void CGameManager::pop_set_go(int goCount) {
     pop_args[0] = goCount;
@@ -143,7 +144,7 @@ uint64_t CGameManager::updateWinMoney(uint64_t amount, int to, int from) {
     if (to < 0 || to > 1 || from < 0 || from > 1) return 0;
     const uint64_t moved = amount < money[from] ? amount : money[from];
     money[from] -= moved;
-    money[to] += moved;
+    money[to] = AddMoney(money[to], moved);
     return moved;
 }
 

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <deque>
 
+#include "rules/Money.h"
+
 uint64_t CGameManager::payDoubleWinnings() {
     // One video buys one doubling: a second success code, or a result popup answered twice,
     // must not pay again for the same game.
     if (winnings_doubled || last_winner != 0 || paid_money == 0) return 0;
-    const uint64_t room = UINT64_MAX - money[0];
-    const uint64_t added = paid_money < room ? paid_money : room;
-    money[0] += added;
+    const uint64_t before = money[0];
+    money[0] = AddMoney(before, paid_money);
+    const uint64_t added = money[0] - before;
     winnings_doubled = true;
     return added;
 }
@@ -88,7 +90,7 @@ void CGameManager::clearRiggedDecks() { riggedDecks().clear(); }
 
 bool CGameManager::useRiggedDeck() {
     auto& decks = riggedDecks();
-    if (decks.empty()) return false;
+    if (decks.empty() || world_.world == nullptr) return false;
     const std::array<int, CARD_COUNT> order = decks.front();
     decks.pop_front();
     // The stock is drawn from its top, the highest tag: the first card of the order is tag 50.

@@ -3,15 +3,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "base/Log.h"
 #include "rules/CGameManager.h"
 
 namespace {
-
-// The cards a full capture list had no room for.
-void logDropped(const int* tags, int count) {
-    for (int i = 0; i < count; ++i) NuriLog("rules: capture list full, card %d dropped", tags[i]);
-}
 
 // Whether a tag names a card (0..50): what the played cards and the capture lists carry
 // besides dummies, empty entries and the choice mark.
@@ -25,7 +19,7 @@ void CGameManager::addToList(int which, const int* tags, int count) {
     for (int i = 0; i < count; ++i) {
         while (entry < 8 && list[entry] != -1) ++entry;
         if (entry == 8) {
-            logDropped(tags + i, count - i);
+            for (int k = i; k < count; ++k) log("rules: capture list full, card %d dropped", tags[k]);
             return;
         }
         list[entry] = tags[i];
@@ -50,7 +44,7 @@ int CGameManager::game_play_card(int place) {
     reset_turn();
     const int tag = static_cast<unsigned>(place) < 10u ? players[turn].own[place].tag : -1;
     if (tag < 0 || tag >= TAG_PLAYED) {
-        NuriLog("rules: hand place %d of player %d holds no card", place, turn);
+        log("rules: hand place %d of player %d holds no card", place, turn);
         return -1;
     }
     const CGamePlayer::OwnCard& own = players[turn].own[place];
@@ -169,7 +163,7 @@ int CGameManager::game_play_card_back() {
         tag = deck_.move_card_cursor();
     }
     if (tag < 0) {
-        NuriLog("rules: the stock ran out before a month card was flipped");
+        log("rules: the stock ran out before a month card was flipped");
         deck_.card_cursor = -1;
         return RESULT_NONE;
     }

@@ -52,7 +52,6 @@ int CGamePlayer::init() {
     score_hongdan = score_cheongdan = score_chodan = score_godori = 0;
     own_count = go_score = score = go_count = shake_count = 0;
     bbuk_count = bbuk_streak = president_multi = 0;
-    for (bool& mark : bak_mark) mark = false;
     first_turn = true;
     return 1;
 }

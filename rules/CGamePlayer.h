@@ -16,10 +16,12 @@ public:
         int match_slot;        // floor slot of the same month, -1 none
         int play_kind;         // 0 plain, 1 three of a month, 2 four not yet reported,
                                // 3 four reported, 4 bonus card, 5 bomb dummy
+        bool operator==(const OwnCard&) const = default;
     };
     struct GainCard {
         int tag;
         int value;
+        bool operator==(const GainCard&) const = default;
     };
 
     // How many places each captured list has, by kind (bright, animal, ribbon, junk).
@@ -44,10 +46,10 @@ public:
     int bbuk_count;
     int bbuk_streak;
     int president_multi;
-    bool bak_mark[4];  // written by the table view: gwangbak, meongbak, pibak, gobak
     bool first_turn;
 
     CGamePlayer() { init(); }
+    bool operator==(const CGamePlayer&) const = default;
 
     int init();
 

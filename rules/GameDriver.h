@@ -52,14 +52,20 @@ namespace GameDriver {
 
 // Where a game stands when play goes on from the middle of it.
 enum class TurnPoint {
+    kDeal,        // the stock is laid (init_start, and an order given ahead if any): the deal is next
     kTurnStart,   // the turn check of the player on turn is next
     kChooseCard,  // the turn is checked, the player on turn chooses a hand card
     kChoices,     // the flip is made and its bbuk noted; pending choices and captures are next
     kChooseGo,    // the score offered a go or stop to the player on turn
 };
 
+// Every pending floor choice is asked of the seat on turn; the table asks its user only when
+// GameTurn::floorChoiceMatters() and otherwise takes the second card, so a policy that stands in
+// for the table's user answers 1 there without deciding anything.
+//
 // A whole game from init_start() to its end, every decision asked of the seat it belongs to.
-// The stock order is the shuffle's, or an order given ahead (CGameManager::rigDeck).
+// The stock order is the shuffle's, or the next order given ahead (CGameManager::rigDeck), which
+// this game takes from the one queue every game shares.
 GameTurn::GameEnd playWholeGame(CGameManager& gm, GamePolicy& seat0, GamePolicy& seat1, GameObserver* observer);
 
 // The rest of a game from a point inside a turn to its end.

@@ -1,6 +1,7 @@
 #include "rules/GameTurn.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace GameTurn {
 
@@ -221,6 +222,12 @@ CaptureRecord capture(CGameManager& gm) {
     // Most captures advance no set.
     if (std::memcmp(before, deck.jokbo_info, sizeof(before)) != 0) [[unlikely]] tellSetNews(deck, before, rec);
     return rec;
+}
+
+void markNewsShown(CGameManager& gm) {
+    gm.take_clean_flag();
+    gm.take_kwang_event();
+    for (int set = 0; set < 4; ++set) gm.take_jokbo_news(set);
 }
 
 // ---------------------------------------------------------------- events, score, go and stop

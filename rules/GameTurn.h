@@ -195,6 +195,10 @@ bool floorChoiceMatters(const CGameManager& gm, int which);
 void chooseFloor(CGameManager& gm, int place);
 void chooseCup(CGameManager& gm, int answer);
 CaptureRecord capture(CGameManager& gm);
+// The table has shown the news of the captures: they are taken out of the game, so that none
+// is shown twice. A game nobody watches leaves them (the next play clears the sweep and the
+// bright, and a set's news are told by what a capture changes).
+void markNewsShown(CGameManager& gm);
 EventRecord payEvent(CGameManager& gm);
 ScoreRecord score(CGameManager& gm);
 SettleRecord answerGo(CGameManager& gm, int answer);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "app/S_SELECT_MENU.h"
 #include "screens/CHbLayer.h"
 
@@ -6,16 +8,19 @@ namespace eng {
 class Sprite;
 }
 
-// The options popup of the menu: the music and effect switches (saved the moment they change,
-// so the next launch starts with them), the privacy policy, the licence chart (a CLayerPopMenu
-// of kind kLicense over this popup) and the close button. Closes with kCloseButton from the
-// button (after 0.3 s) or 0 from the back key (at once).
+// The options popup of the menu: the card-speed and vibration switches, the music and effect
+// switches (each saved the moment it changes, so the next launch and the next table start with
+// it), the privacy policy, the licence chart (a CLayerPopMenu of kind kLicense over this popup)
+// and the close button. Closes with kCloseButton from the button (after 0.3 s) or 0 from the
+// back key (at once).
 class CLayerOption : public CHbLayer {
 public:
     static constexpr int kStateLicense = 10;  // the licence chart is open over this popup
     static constexpr int kTagBody = 0;
     static constexpr int kTagMusic = 1;       // in the body
     static constexpr int kTagEffects = 2;     // in the body
+    static constexpr int kTagSpeed = 3;       // in the body
+    static constexpr int kTagVibrate = 4;     // in the body
     static constexpr int kTagLicense = 100;
     static constexpr int kCloseButton = 4;
 
@@ -25,6 +30,13 @@ public:
     static constexpr int kItemPrivacy = 2;
     static constexpr int kItemLicense = 3;
     static constexpr int kItemClose = 4;
+    static constexpr int kItemSpeed = 5;
+    static constexpr int kItemVibrate = 6;
+
+    // What the card-speed switch writes into the record: the table reads any other value than
+    // normal as slow.
+    static constexpr int32_t kSpeedNormal = 0;
+    static constexpr int32_t kSpeedSlow = 1;
 
     S_SELECT_MENU buttons;
 

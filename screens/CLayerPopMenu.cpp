@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/Money.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ struct KindLook {
 };
 constexpr KindLook kLooks[CLayerPopMenu::kKindCount] = {
     {6, 0, "즐거운 시간 되셨나요?\n행복한 하루 되세요!", 172, 14, 16, 0, false, true},
-    {6, 0, "즐거운 시간 되셨나요?\n그렇다면\n구글 스토어에 리뷰를 부탁드려요!", 172, 14, 15, 0, true, true},
+    // Three lines: lower than the others' two, to clear the icon above them.
+    {6, 0, "즐거운 시간 되셨나요?\n그렇다면\n구글 스토어에 리뷰를 부탁드려요!", 157, 14, 15, 0, true, true},
     {14, 0, "즐거운 게임이었나요?\n구글 스토어에 리뷰를 부탁드려요!", 172, 15, -1, 0, true, true},
     {6, 0, "정말 이 게임을 포기하시겠어요?", 180, 14, 17, 1, false, true},
     {1, 0, "동영상을 보고\n10만냥을\n무료로 충전하겠습니까?", 226, 18, 19, -1, false, true},
@@ -55,16 +57,17 @@ constexpr float kCloseX = 416, kCloseY = 400;
 constexpr int kCloseLeft = 396, kCloseRight = 544, kCloseBottom = 712, kCloseTop = 792;
 
 // The compact bodies (kinds 8 and 9): close mark and single button on the body, and their
-// screen touch areas, whose height depends on where the body sits.
-constexpr float kCompactCloseX = 274, kCompactCloseY = 182;
+// screen touch areas, whose height depends on where the body sits. The close mark sits out on
+// the body's corner, clear of the end of the question's longer second line.
+constexpr float kCompactCloseX = 284, kCompactCloseY = 192;
 constexpr float kCompactTextX = 148;
 constexpr float kCompactButtonX = 148, kCompactButtonY = 64;
 struct CompactHits {
     int closeBottom, closeTop, buttonBottom, buttonTop;
 };
-constexpr CompactHits kCompactNextCard = {612, 684, 490, 570};
-constexpr CompactHits kCompactDoubleWin = {522, 594, 400, 480};
-constexpr int kCompactCloseLeft = 360, kCompactCloseRight = 432;
+constexpr CompactHits kCompactNextCard = {622, 694, 490, 570};
+constexpr CompactHits kCompactDoubleWin = {532, 604, 400, 480};
+constexpr int kCompactCloseLeft = 370, kCompactCloseRight = 442;
 constexpr int kCompactButtonLeft = 196, kCompactButtonRight = 344;
 
 constexpr float kIconX = 216, kIconY = 270, kIconSize = 144;
@@ -281,7 +284,7 @@ void CLayerPopMenu::onSendIntValue(int result)
         // Back to the buttons first: the state is what makes a repeated result pay nothing.
         state = kStateNormal;
         if (result == 0) {
-            app->money += AppManager::kFreeMoneyReward;
+            app->money = AddMoney(app->money, AppManager::kFreeMoneyReward);
             app->Save();
         }
         app->setToast(result, kToastFreeMoney);

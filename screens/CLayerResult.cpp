@@ -21,6 +21,7 @@
 #include "engine/Touch.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/CGameManager.h"
+#include "rules/Money.h"
 #include "screens/CLayerPopMenu.h"
 
 namespace {
@@ -44,29 +45,40 @@ constexpr eng::Rect kNewBestCell(168, 258, 144, 68);
 constexpr eng::Rect kMarkCells[4] = {
     {0, 0, 160, 160}, {160, 0, 160, 160}, {0, 160, 320, 160}, {0, 320, 320, 160}};
 
-// Places on the body.
+// The body stands between the table's two player panels, whose texts begin a few points
+// beyond its edges: it is raised a little, so that its shadow falls short of the user's money
+// below, and all that dances, spins and sparkles stays in the band between the amount and body
+// y 423, beneath the computer's money (at body y 425). The amount, the breakdown in its place and
+// the row of the score line and the detail switch sit low on the body to make that band tall
+// enough for the figures; the longest breakdown (five lines) still fits between the band and
+// the switch.
+constexpr float kBodyLift = 8;  // also added to the screen areas of the row buttons
 constexpr float kPanelX = 216, kPanelY = 260;
-constexpr float kMoneyX = 187, kMoneyY = 140;           // on the money panel
-constexpr float kBreakdownX = 186, kBreakdownY = 146;   // on the breakdown panel
-constexpr float kScoreLineX = 216, kScoreLineY = 180;
-constexpr float kSwitchX = 354, kSwitchY = 180;
-constexpr int kSwitchLeft = 378, kSwitchRight = 438, kSwitchBottom = 502, kSwitchTop = 562;  // screen
-constexpr float kNewBestX = 372, kNewBestY = 312;
-constexpr float kMarkX = 216, kMarkY = 402;
+constexpr float kMoneyX = 187, kMoneyY = 92;           // on the money panel
+constexpr float kBreakdownX = 186, kBreakdownY = 95;   // on the breakdown panel
+constexpr float kScoreLineX = 216, kScoreLineY = 152;
+constexpr float kSwitchX = 354, kSwitchY = 152;
+constexpr int kSwitchLeft = 378, kSwitchRight = 438, kSwitchBottom = 482, kSwitchTop = 542;  // screen
+// The badge lies at the band's foot to the right of the mark, clear of the amount at any width.
+constexpr float kNewBestX = 372, kNewBestY = 285;
+constexpr float kMarkX = 216, kMarkY = 345;
+// The mark spins in to a little more than its resting size: any larger and it would cover the
+// amount below it or the computer's money above it.
+constexpr float kMarkPeak = 1.0f, kMarkRest = 0.9f;
 
 // The dancing figures of a win: x of each, by kind 0 and 2, and their sheet's frames.
-constexpr float kFigureY = 394;
+constexpr float kFigureY = 364;
 constexpr float kFigureX[2][4] = {{38, 102, 330, 394}, {-6, 46, 386, 438}};
 constexpr int kFigureWidth = 84, kFigureHeight = 116;
 constexpr float kFigureFrame = 0.5f;
-// The sulking character of a loss walks in from the right.
+// The sulking character of a loss walks in from the right, beside the mark.
 constexpr int kSulkCharacter = 2;
-constexpr float kSulkStartX = 546, kSulkEndX = 410, kSulkY = 388, kSulkWalk = 0.3f;
+constexpr float kSulkStartX = 546, kSulkEndX = 410, kSulkY = 345, kSulkWalk = 0.3f;
 
 // Sparkles around the mark, by kind 0 and 2, started 0.2 s apart.
 constexpr float kShine[2][4][2] = {
-    {{166, 434}, {274, 366}, {262, 436}, {168, 362}},
-    {{106, 434}, {334, 366}, {322, 436}, {108, 362}},
+    {{166, 377}, {274, 309}, {262, 379}, {168, 305}},
+    {{106, 377}, {334, 309}, {322, 379}, {108, 305}},
 };
 constexpr float kShineStagger = 0.2f;
 
@@ -144,7 +156,7 @@ void CLayerResult::init_sprite_result()
     if (IsWin(resultKind))
         app->make_result_meteo(this, kMeteorFromX, kMeteorFromY, kMeteorToX, kMeteorToY, kMeteorTime);
 
-    eng::Sprite* body = app->make_sprite_m_pop_default(this, -1, 0, 0, 0);
+    eng::Sprite* body = app->make_sprite_m_pop_default(this, -1, 0, 0, kBodyLift);
     if (body == nullptr) {
         // Only a body without a parent is not made, and this popup is its parent.
         NuriLog("CLayerResult: no body to build on");
@@ -171,7 +183,8 @@ void CLayerResult::init_sprite_result()
     detailSwitch->setTag(kTagDetailSwitch);
     buttons.add(detailSwitch, kSwitchLeft, kSwitchRight, kSwitchBottom, kSwitchTop);
 
-    app->make_popup_button(body, buttons, kRowButtons[resultKind][0], kRowButtons[resultKind][1], 0, 0);
+    app->make_popup_button(body, buttons, kRowButtons[resultKind][0], kRowButtons[resultKind][1], 0,
+                           static_cast<int>(kBodyLift));
 
     make_result_char();
 
@@ -252,10 +265,16 @@ void CLayerResult::make_result_mark()
                                                       kMarkCells[resultKind], eng::Vec2(kMarkX, kMarkY), ALIGN_CENTER,
                                                       false, 1.0f);
     mark->setScale(0);
+    // The round marks spin in the plane; the wide banners of kinds 2 and 3 turn about their
+    // upright axis instead, as a spin would sweep their ends across the amount and the table.
+    const bool wide = kMarkCells[resultKind].size.width > kMarkCells[resultKind].size.height;
+    std::unique_ptr<eng::Action> turn;
+    if (wide) turn = eng::OrbitCamera::create(0.5, 1, 0, 0, 360, 0, 0);
+    else turn = eng::RotateBy::create(0.5, 360);
     mark->runAction(eng::Sequence::create(
         eng::DelayTime::create(0.1), eng::Show::create(),
-        eng::Spawn::create(eng::ScaleTo::create(0.5, 1.6f), eng::RotateBy::create(0.5, 360)),
-        eng::ScaleTo::create(0.3, 0.9f), eng::CallFunc::create([this] { make_shine(); })));
+        eng::Spawn::create(eng::ScaleTo::create(0.5, kMarkPeak), std::move(turn)),
+        eng::ScaleTo::create(0.3, kMarkRest), eng::CallFunc::create([this] { make_shine(); })));
 }
 
 void CLayerResult::make_shine()
@@ -372,14 +391,16 @@ void CLayerResult::onSendIntValue(int value)
         openVideo();
         return;
     }
-    const uint64_t paid = paid_ ? 0 : game->payDoubleWinnings();
+    auto* payer = dynamic_cast<DoubleWinningsPayer*>(getParent());
+    if (payer == nullptr) NuriLog("CLayerResult: no table scene to pay the doubled winnings");
+    const uint64_t paid = paid_ || payer == nullptr ? 0 : payer->payDoubleWinnings();
     if (paid == 0) {
         NuriLog("CLayerResult: the winnings of this game cannot be doubled (again)");
         state = kStateNormal;
         return;
     }
     paid_ = true;
-    app->money = paid < UINT64_MAX - app->money ? app->money + paid : UINT64_MAX;
+    app->money = AddMoney(app->money, paid);
     app->Save();
 
     char text[96];

@@ -1,10 +1,21 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/S_SELECT_MENU.h"
 #include "screens/CHbLayer.h"
 
 class CGameManager;
+
+// What the result popup asks of its parent (the table scene): the game's winnings doubled after
+// the rewarded video, answering the amount added (0 when they cannot be doubled, or again).
+class DoubleWinningsPayer {
+public:
+    virtual uint64_t payDoubleWinnings() = 0;
+
+protected:
+    ~DoubleWinningsPayer() = default;
+};
 
 // The popup over the table once a game has been settled: won or lost, the money moved, the
 // score line, the winner's breakdown behind a switch, the new-best badge, the result mark with
@@ -18,7 +29,8 @@ class CGameManager;
 // open. It reports:
 //   - onClosePopupValue: kNextGame, kLeaveTable, kNewOpponent or kDoubledNextGame;
 //   - onSendIntValue(kMoneyChanged) on the parent when the doubled winnings have been paid into
-//     both CGameManager's and AppManager's money (and saved), before it closes.
+//     both CGameManager's money (by the parent, a DoubleWinningsPayer) and AppManager's (and
+//     saved), before it closes.
 class CLayerResult : public CHbLayer {
 public:
     static constexpr int kTag = 2004;
@@ -49,7 +61,7 @@ public:
     // The rewarded-video kind of the doubled winnings.
     static constexpr int kVideoKind = 4;
 
-    CGameManager* game = nullptr;
+    const CGameManager* game = nullptr;
     S_SELECT_MENU buttons;  // item 0 the detail switch, items 1 and 2 the row buttons
     int resultKind = 0;
     bool newBest = false;

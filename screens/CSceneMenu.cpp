@@ -119,6 +119,13 @@ constexpr int kMenuMusic = 0;
 constexpr int kVideoToLoad = 1;
 constexpr int kLeaderBoard = 0;
 
+// The card of an affordable channel: its grade's cell of "channel.png".
+eng::Rect OpenCell(const Channel& ch)
+{
+    return eng::Rect(static_cast<float>(ch.picture % 2) * kCardWidth, static_cast<float>(ch.picture / 2) * kCardHeight,
+                     kCardWidth, kCardHeight);
+}
+
 std::string MoneyText(uint64_t value)
 {
     return HbUtil::SetDigitNumText(static_cast<int64_t>(value), 1, 2, true, 1);
@@ -285,18 +292,28 @@ void CSceneMenu::make_list_view()
         const int slot = kChannelCount - 1 - c;
         const Channel& ch = kChannels[c];
         const bool open = isEnterableChannel(c) == 0;
-        const eng::Rect cell = open ? eng::Rect(static_cast<float>(ch.picture % 2) * kCardWidth,
-                                                static_cast<float>(ch.picture / 2) * kCardHeight, kCardWidth, kCardHeight)
-                                    : kLockedCell;
+        const eng::Rect cell = open ? OpenCell(ch) : kLockedCell;
         eng::Sprite* card = draw->createSpriteWithTexture(listContainer, sheet, cell, ALIGN_CENTER, kTagChannel + c,
                                                           kCardZOrder, true, 1.0f);
         if (card == nullptr) continue;
         card->setPosition(kCardX, kCardFirstY + kCardStep * static_cast<float>(slot));
-        CDraw::DrawText(card, MoneyText(ch.stake).c_str(), kCardTextX, kStakeY, kFont, kStakeSize,
-                        open ? kWhite : kGrey, ALIGN_CENTER);
+        if (eng::Label* stake = CDraw::DrawText(card, MoneyText(ch.stake).c_str(), kCardTextX, kStakeY, kFont,
+                                                kStakeSize, open ? kWhite : kGrey, ALIGN_CENTER))
+            stake->setTag(kTagCardStake);
         CDraw::DrawText(card, ch.name, kCardTextX, kNameY, kFont, kNameSize, kBlack, ALIGN_CENTER);
     }
     scroll->setContentOffset(eng::Vec2(0, getInitialListOffset(app->money)));
+}
+
+void CSceneMenu::update_channel_cards()
+{
+    for (int c = 0; c < kChannelCount; ++c) {
+        auto* card = dynamic_cast<eng::Sprite*>(channelCard(c));
+        if (card == nullptr) continue;
+        const bool open = isEnterableChannel(c) == 0;
+        card->setTextureRect(open ? OpenCell(kChannels[c]) : kLockedCell);
+        if (auto* stake = card->getChildByTag<eng::Label>(kTagCardStake)) stake->setTextColor(open ? kWhite : kGrey);
+    }
 }
 
 void CSceneMenu::make_leader_btn()
@@ -350,6 +367,9 @@ void CSceneMenu::update_top_money()
     auto* top = getChildByTag(kTagTopBar);
     auto* money = top != nullptr ? top->getChildByTag<eng::Label>(kTagMoney) : nullptr;
     if (money != nullptr) money->setString(MoneyText(app->money));
+    // Wherever the money is shown anew, the list follows it: a card that the money now affords
+    // must not still read "입장 불가", nor one it no longer affords look open.
+    update_channel_cards();
 }
 
 int CSceneMenu::isEnterableChannel(int channel)
@@ -461,6 +481,12 @@ void CSceneMenu::onSendIntValue(int value)
 void CSceneMenu::proc_daily()
 {
     if (app->isDaily()) {
+        // The list was built before the bonus was paid. Nobody has touched it yet (input opens
+        // at the end of the chain), so it also opens where the new money would have put it.
+        // The top bar takes the new amount when the board closes.
+        update_channel_cards();
+        if (eng::ScrollView* scroll = scrollView())
+            scroll->setContentOffset(eng::Vec2(0, getInitialListOffset(app->money)));
         openPopUp(kPopDaily);
         // An attendance board that cannot be built must not stop the chain.
         if (state == kStateDaily) return;
@@ -526,7 +552,7 @@ void CSceneMenu::releasePress()
     buttonsTouchCancelled(buttons);
 }
 
-bool CSceneMenu::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/)
+bool CSceneMenu::onTouchBegan(eng::Touch* touch, eng::Event* event)
 {
     if (state != kStateNormal) return false;
     if (touch == nullptr) return true;
@@ -535,7 +561,13 @@ bool CSceneMenu::onTouchBegan(eng::Touch* touch, eng::Event* /*event*/)
     const eng::Vec2 p = touch->getLocation();
     const int item = buttons.find(static_cast<int>(p.x), static_cast<int>(p.y));
     if (item < 0) return true;
-    if (item != kItemList) return buttonsTouchBegan(buttons, touch);
+    if (item != kItemList) {
+        // The buttons lie over the list's window: a touch that starts on one is the button's
+        // alone, and the scroll view behind must not follow the finger meanwhile.
+        const bool claimed = buttonsTouchBegan(buttons, touch);
+        if (claimed && event != nullptr) event->stopPropagation();
+        return claimed;
+    }
     pressChannelAt(p.x, p.y);
     return true;
 }

@@ -60,6 +60,7 @@ public:
     static constexpr int kTagNewBest = 1009;    // on the leaderboard button
     static constexpr int kTagAdBadge = 1010;    // on the advert-removal button
     static constexpr int kTagAdTime = 1011;     // on the badge
+    static constexpr int kTagCardStake = 1;     // the stake's text on a channel card
 
     // Items of `buttons`, in registration order.
     static constexpr int kItemLeaderboard = 0;
@@ -103,7 +104,9 @@ public:
     // 0 when the money reaches the channel's minimum, else -1.
     int isEnterableChannel(int channel);
     void openPopUp(int kind, int unused = 0);
+    // Shows the money in the top bar and, on the list, which channels it affords.
     void update_top_money();
+    void update_channel_cards();
 
     void Move_Next() override;
     void onSendIntValue(int value) override;

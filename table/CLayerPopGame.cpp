@@ -78,6 +78,7 @@ bool CLayerPopGame::init()
     addInputListeners(true);
 
     kind = game->pop_kind;
+    answer = game->pop_result;
     buttons.clear();
 
     const int title = TitleFor(kind);
@@ -168,7 +169,7 @@ void CLayerPopGame::init_sprite_president()
 
 void CLayerPopGame::init_sprite_shake()
 {
-    game->pop_result = 0;
+    answer = 0;
     eng::Sprite* box = draw->makeDefaultSprite(body != nullptr ? body : static_cast<eng::Node*>(this), 0, 0, true, -1, -1);
     if (box == nullptr) return;
     for (int i = 0; i < 3; ++i) box->addChild(app->make_sprite_card(game->pop_args[i], kShakeCardX[i], kCardRowY, 1.0f));
@@ -188,7 +189,7 @@ void CLayerPopGame::onTouchEnded(eng::Touch* /*touch*/, eng::Event* /*event*/)
 {
     const int i = buttonsTouchEnded(buttons);
     if (i < 0) return;
-    game->pop_result = i;
+    answer = i;
     state = kStateClosing;
     draw->delay_and_callfunc(this, kCloseDelay, [this] { Move_Next(); });
 }
@@ -210,7 +211,7 @@ void CLayerPopGame::Move_Next()
     state = kStateClosed;
     eng::Node* parent = getParent();
     if (auto* listener = dynamic_cast<GamePopupListener*>(parent))
-        listener->onCloseGamePopup();
+        listener->onGamePopupAnswer(answer);
     else
         NuriLog("CLayerPopGame: kind %d closed without a table scene to answer", kind);
     // The scene's handler may already have taken this popup away.

@@ -10,13 +10,13 @@ namespace eng {
 class Sprite;
 }
 
-// What the table scene offers the decision popup: the popup leaves its answer in CGameManager
-// (pop_result, pop_extra) and calls this on its parent while it is still the parent's child, so
-// the scene may open the next popup at once. The table layer cannot include the game layer,
+// What the table scene offers the decision popup: the popup reads the game only and hands its
+// answer to this on its parent while it is still the parent's child, so the scene may record it
+// in the game and open the next popup at once. The table layer cannot include the game layer,
 // hence the small interface instead of the scene's class.
 class GamePopupListener {
 public:
-    virtual void onCloseGamePopup() = 0;
+    virtual void onGamePopupAnswer(int answer) = 0;
 
 protected:
     ~GamePopupListener() = default;
@@ -29,9 +29,10 @@ protected:
 // Opening (the table scene, which must implement GamePopupListener):
 //     auto pop = std::make_unique<CLayerPopGame>();
 //     if (pop->init()) addChild(std::move(pop), CLayerPopGame::kZOrder, CLayerPopGame::kTag);
-// Answer: pop_result 0 left / first card, 1 right / second card (kinds 5, 8, 9, 11); kind 7
-// answers 0 by itself; kinds 6 and 10 close by themselves after 1.5 s leaving pop_result as it
-// was. Then the parent's onCloseGamePopup(), then the popup removes itself.
+// Answer: 0 left / first card, 1 right / second card (kinds 5, 8, 9, 11); kind 7 answers 0 by
+// itself; kinds 6 and 10 close by themselves after 1.5 s answering the pop_result the scene had
+// left in the game. The answer goes to the parent's onGamePopupAnswer(), then the popup removes
+// itself.
 class CLayerPopGame : public CHbLayer {
 public:
     static constexpr int kTag = 0;
@@ -40,9 +41,10 @@ public:
     static constexpr float kPresidentShown = 1.5f;
 
     eng::Sprite* body = nullptr;
-    CGameManager* game = nullptr;
+    const CGameManager* game = nullptr;
     S_SELECT_MENU buttons;
-    int kind = 0;  // pop_kind taken at init
+    int kind = 0;     // pop_kind taken at init
+    int answer = -1;  // what the popup hands back; pop_result until a button answers
 
     bool init() override;
     // Closes and hands over to the table scene (see the class comment).

@@ -1,5 +1,6 @@
 #include "table/CNodeCard.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppManager.h"
@@ -30,6 +31,9 @@ constexpr int kTagCountBox = CNodeCard::kTagCountBox;
 constexpr int kTagCountLabel = CNodeCard::kTagCountLabel;
 constexpr int kZMarks = 900;
 constexpr int kZDummy = 10000;
+// The user's hand at rest, by place: above every card at rest elsewhere, below any that moves
+// (raised to 10000 + zCounter, which starts at 251).
+constexpr int kZOwnRow = 10000;
 constexpr int kFirstZCounter = 251;
 constexpr int kFirstBombTag = 51;
 constexpr uint8_t kShadowOpacity = 150;
@@ -83,6 +87,7 @@ bool CNodeCard::init() {
 
 void CNodeCard::Init_Var() {
     ownViewCompact = false;
+    ownRowCards = kHandPlaces;
     speed = kSpeedSlow;
     draw = nullptr;
     app = nullptr;
@@ -96,9 +101,13 @@ void CNodeCard::Init_Var() {
 
 void CNodeCard::initCard() {
     ownViewCompact = false;
+    // The deal fills the hand card by card: its cards go straight to the places of a full row.
+    ownRowCards = kHandPlaces;
     zCounter = kFirstZCounter;
     useNextCard = false;
     bombTagCounter = kFirstBombTag;
+    for (auto& marks : bak_mark)
+        for (bool& mark : marks) mark = false;
     Reset_SpriteCard();
 }
 
@@ -209,7 +218,28 @@ eng::Vec2 CNodeCard::getOwnPosition(int player, int place) const {
         NuriLog("CNodeCard: hand place of player %d, using the user's", player);
         player = 0;
     }
-    return handPlace(player, place);
+    // A place past the row's last (a card coming into a hand laid out for fewer) widens the row
+    // rather than falling off its end.
+    return handPlace(player, place, std::max(ownRowCards, place + 1));
+}
+
+int CNodeCard::ownPlacesInUse() const {
+    const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    int used = 0;
+    for (int i = 0; i < kHandPlaces; ++i) {
+        const int tag = user->own[i].tag;
+        if (tag >= 0 && tag < TAG_PLAYED) used = i + 1;
+    }
+    return used;
+}
+
+void CNodeCard::orderOwnCardsByPlace() {
+    const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    for (int i = 0; i < kHandPlaces; ++i) {
+        const int tag = user->own[i].tag;
+        if (tag < 0 || tag >= TAG_PLAYED) continue;
+        if (eng::Sprite* card = getSpriteCardMainByTag(tag)) cardLayer->reorderChild(card, kZOwnRow + i);
+    }
 }
 
 eng::Vec2 CNodeCard::compactOwnPosition(int place) const { return compactHandPlace(place); }
@@ -300,9 +330,20 @@ void CNodeCard::set_sprite_player_arrange(float delay, int player, int tag, int 
         NuriLog("CNodeCard: no card %d to arrange in a hand", tag);
         return;
     }
-    const eng::Vec2 target =
-        (player == 0 && ownViewCompact) ? compactOwnPosition(place) : getOwnPosition(player, place);
-    sprite_ani_delay_and_move(card, delay, 0.2f, target, true, true, static_cast<int>(speed));
+    if (player != 0) {
+        sprite_ani_delay_and_move(card, delay, 0.2f, getOwnPosition(player, place), true, true,
+                                  static_cast<int>(speed));
+        return;
+    }
+    // The scene lays the user's hand out anew after the rules sorted it: the row follows what the
+    // hand holds now, and the card takes its place's draw order in the row instead of a raise.
+    ownRowCards = ownPlacesInUse();
+    const eng::Vec2 target = ownViewCompact ? compactOwnPosition(place) : getOwnPosition(0, place);
+    sprite_ani_delay_and_move(card, delay, 0.2f, target, false, true, static_cast<int>(speed));
+    auto takeRowOrder = [this, place](eng::Node* n) { cardLayer->reorderChild(n, kZOwnRow + place); };
+    draw->makeActionSpeed(
+        card, eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFuncN::create(takeRowOrder)), true,
+        speed);
 }
 
 void CNodeCard::set_sprite_badak_arrange(float delay, float duration, int tag, int slot, int index) {
@@ -337,6 +378,10 @@ void CNodeCard::set_arrange_pi(float /*delay*/, int player, int tag, int index) 
 
 void CNodeCard::setViewOwnCard(bool compact) {
     const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    if (!compact) {
+        ownRowCards = ownPlacesInUse();
+        orderOwnCardsByPlace();
+    }
     for (int i = 0; i < kHandPlaces; ++i) {
         const int tag = user->getOwnValue(i, 0);
         if (tag == TAG_PLAYED || tag < 0) continue;
@@ -493,7 +538,7 @@ bool CNodeCard::modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) 
         for (int i = 0; i < kHandPlaces; ++i) {
             if (hand->own[i].tag != tag) continue;
             const bool compact = p == 0 && ownViewCompact;
-            pos = compact ? compactOwnPosition(i) : handPlace(p, i);
+            pos = compact ? compactOwnPosition(i) : getOwnPosition(p, i);
             scale = compact ? kScaleCompact : kScaleHand;
             faceUp = p == 0;
             return true;
@@ -530,6 +575,7 @@ bool CNodeCard::modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) 
 
 void CNodeCard::layoutFromModel() {
     if (cardLayer == nullptr) return;
+    ownRowCards = ownPlacesInUse();
     for (eng::Node* node : cardLayer->getChildren()) {
         // Card containers are what carries a face image; the icon, boxes and marks do not.
         if (node->getChildByTag(kTagFace) == nullptr) continue;
@@ -550,6 +596,7 @@ void CNodeCard::layoutFromModel() {
         }
         showFace(node, faceUp);
     }
+    orderOwnCardsByPlace();
     CGameManager* rules = CGameManager::GetInstance();
     for (int p = 0; p < kPlayers; ++p) {
         const CGamePlayer* owner = rules->get_player(p);

@@ -166,8 +166,15 @@ public:
     void _on_go_eff_change(eng::Node* node, bool toStanding);
     // =================== end of event effects (CNodeCard_effect.cpp) ===================
 
+    // The bak marks shown in this game, by player: gwangbak, meongbak, pibak, gobak. A mark
+    // stays set once shown, so that a mark withdrawn does not come back; a new game clears them.
+    bool bak_mark[2][4] = {};
+
     // Read by tests and the table scene.
     bool isOwnViewCompact() const { return ownViewCompact; }
+    // How many cards the user's row is laid out for: the places the hand used when it was last
+    // laid out (a full hand while a game is dealt). The touch grid reads it with the layout.
+    int getOwnRowCards() const { return ownRowCards; }
     eng::Sprite* getCardLayer() const { return cardLayer; }
     int getZCounter() const { return zCounter; }
     int getBombTagCounter() const { return bombTagCounter; }
@@ -177,12 +184,18 @@ private:
     void landOnFloor(float delay, eng::Vec2 target, int index, bool big, float impact);
     void hitFlash(float x, float y, float delay, float scale, int sound, int sparks);
     eng::Vec2 compactOwnPosition(int place) const;
+    // The user's hand places up to the last that holds a card.
+    int ownPlacesInUse() const;
+    // Gives the user's hand cards the draw orders of their places, each over its left
+    // neighbour: raises in the scene's arranging order would stack them the other way round.
+    void orderOwnCardsByPlace();
     // Where the model has the card with that tag, with its scale and face; false for a tag that
     // is nowhere on the table.
     bool modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) const;
     void showFace(eng::Node* container, bool faceUp);
 
     bool ownViewCompact;
+    int ownRowCards;
     float speed;
     CDraw* draw;
     AppManager* app;

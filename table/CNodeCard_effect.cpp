@@ -313,9 +313,11 @@ void CNodeCard::effAni_Hit_Empty(float x, float y, float delay)
 float CNodeCard::effAni_Kiss(int slot, int index, float delay)
 {
     make_sprite_effect_4(0, slot, index, delay);
-    app->PlayEffAfterDelay(delay, kSndJjok, this, false, speed);
-    app->PlayEffAfterDelay(delay, kSndJjokVoice, this, false, speed);
-    app->PlayEffAfterDelay(delay, kSndJjok1, this, false, speed);
+    // The voices belong to the character, whose delay runs on the card speed: in real seconds
+    // they would come most of a second after it, near the end of the kiss.
+    app->PlayEffAfterDelay(delay, kSndJjok, this, true, speed);
+    app->PlayEffAfterDelay(delay, kSndJjokVoice, this, true, speed);
+    app->PlayEffAfterDelay(delay, kSndJjok1, this, true, speed);
     return 4.5f;
 }
 
@@ -587,33 +589,34 @@ void CNodeCard::makeBak_Mark(int player, int mark, bool still)
 
 void CNodeCard::setBak_Mark_by_ScoreInfo(int /*player*/)
 {
-    CGameManager* game = CGameManager::GetInstance();
+    const CGameManager* game = CGameManager::GetInstance();
     if (!ValidPlayer(game->winner) || !cardLayer) return;
     const int loser = 1 - game->winner;
-    CGamePlayer* p = game->get_player(loser);
+    const CGamePlayer* p = game->get_player(loser);
+    bool (&marks)[4] = bak_mark[loser];
     const int factors[4] = {game->multi_gwangbak, game->multi_meongbak, game->multi_pibak, game->multi_gobak};
     for (int mark = 0; mark < 4; ++mark) {
-        if (factors[mark] == 2 && !p->bak_mark[mark]) {
-            p->bak_mark[mark] = true;
+        if (factors[mark] == 2 && !marks[mark]) {
+            marks[mark] = true;
             makeBak_Mark(loser, mark, false);
         }
     }
-    if (p->bak_mark[kBakPibak] && p->get_pi_count(true, -1) == 0) {
-        p->bak_mark[kBakPibak] = false;
+    if (marks[kBakPibak] && p->get_pi_count(true, -1) == 0) {
+        marks[kBakPibak] = false;
         cardLayer->removeChildByTag(getBakMarkTag(loser, kBakPibak));
     }
 }
 
 void CNodeCard::chkBak_Mark(int score)
 {
-    CGameManager* game = CGameManager::GetInstance();
+    const CGameManager* game = CGameManager::GetInstance();
     const int t = game->turn;
     if (!ValidPlayer(t) || !cardLayer) return;
-    CGamePlayer* p = game->get_player(t);
+    const CGamePlayer* p = game->get_player(t);
     const int pi = p->get_pi_count(true, -1);
     const bool goScore = game->isGoScore(t, score);
     const bool gone[4] = {p->_get_count_getcard(0, true, -1) > 0, goScore, pi > 7 || pi == 0, goScore};
     // The flag stays set: a mark withdrawn once does not come back in the same game.
     for (int mark = 0; mark < 4; ++mark)
-        if (p->bak_mark[mark] && gone[mark]) cardLayer->removeChildByTag(getBakMarkTag(t, mark));
+        if (bak_mark[t][mark] && gone[mark]) cardLayer->removeChildByTag(getBakMarkTag(t, mark));
 }

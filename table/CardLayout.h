@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/Types.h"
 
 // Where every card of the table lies, as one pure function per kind of place with its numbers
@@ -22,6 +24,12 @@ constexpr IntPoint kHandFirst[kPlayers] = {{42, 142}, {42, 1032}};
 constexpr int kHandStepX = 76;
 constexpr int kHandStepY = 116;
 constexpr int kHandPerRow = 7;
+
+// The user's hand never starts a second row: a second row would lie over the captured piles and
+// their count boxes. Up to seven cards stand a full step apart; eight to ten close up between
+// the same end places, each card drawn over its left neighbour so that its left part, with the
+// month in the corner, stays in sight.
+constexpr int kHandRowEndX = kHandFirst[0].x + kHandStepX * (kHandPerRow - 1);
 
 // The user's hand while the computer plays: one row of ten, smaller.
 constexpr IntPoint kCompactFirst = {27, 128};
@@ -64,8 +72,16 @@ constexpr float kScaleLift = 1.2f;
 
 constexpr eng::Vec2 point(IntPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
-constexpr eng::Vec2 handPlace(int player, int place) {
+// The step between the user's cards in a row laid out for `rowCards` cards.
+constexpr int handStepX(int rowCards) {
+    return rowCards <= kHandPerRow ? kHandStepX : (kHandRowEndX - kHandFirst[0].x) / (rowCards - 1);
+}
+
+// Place `place` of a hand; the user's row is laid out for `rowCards` cards (the computer's hand,
+// never seen, keeps its two rows of seven whatever it holds).
+constexpr eng::Vec2 handPlace(int player, int place, int rowCards) {
     const IntPoint first = kHandFirst[player];
+    if (player == 0 && rowCards > kHandPerRow) return point({first.x + handStepX(rowCards) * place, first.y});
     return point({first.x + kHandStepX * (place % kHandPerRow), first.y + kHandStepY * (place / kHandPerRow)});
 }
 
@@ -118,6 +134,48 @@ constexpr eng::Rect faceCell(int pic) {
         return {static_cast<float>(kCellW * (pic % 8)), static_cast<float>(kCellH * (pic / 8)), kCellW, kCellH};
     if (pic >= 48 && pic <= 50) return {784, static_cast<float>(kCellH * (pic - 48)), kCellW, kCellH};
     return kCellBack;
+}
+
+// ---- where a touch finds what is drawn: the places above, read backwards ----
+
+// The user's hand grid: columns a row's step wide from half a full step left of the first card,
+// rows a grid row's step high from 70 up, a margin under the cards' lower edge.
+constexpr int kHandTouchLeft = kHandFirst[0].x - kHandStepX / 2;
+constexpr int kHandTouchBottom = 70;
+// A closed-up row takes touches up to its cards' top edge and none on the piles above.
+constexpr float kHandRowTouchTop = kHandFirst[0].y + kCellH * kScaleHand / 2;
+
+// The user's hand place under a point of the hand's touch area, for a row laid out for
+// `rowCards` cards; it may be a place that holds no card. -1 above a closed-up row.
+constexpr int handPlaceAt(int x, int y, int rowCards) {
+    const bool closedUp = rowCards > kHandPerRow;
+    const int columns = closedUp ? rowCards : kHandPerRow;
+    // The last few units of a row belong to its last place, not to a place beyond it.
+    const int column = std::clamp((x - kHandTouchLeft) / handStepX(rowCards), 0, columns - 1);
+    if (closedUp) return static_cast<float>(y) < kHandRowTouchTop ? column : -1;
+    return column + ((y - kHandTouchBottom) / kHandStepY) * kHandPerRow;
+}
+
+// The stock takes a touch within 49 of its top card's height, about half the card: the band
+// follows the stock down as cards are drawn.
+constexpr int kStockTouchHalfHeight = 49;
+constexpr bool onStockTop(int y, int cursor) {
+    const int top = static_cast<int>(deckPlace(cursor).y);
+    return top - kStockTouchHalfHeight <= y && y <= top + kStockTouchHalfHeight;
+}
+
+// A floor slot takes a touch on its stack: from its first card's centre, 35 to the left and 79 to
+// the right, 99 below and 59 above, room for a stack spread to the lower right. Bounds count;
+// where two slots meet, the first in slot order wins.
+constexpr int kSlotTouchLeft = 35, kSlotTouchRight = 79, kSlotTouchBelow = 99, kSlotTouchAbove = 59;
+constexpr int floorSlotAt(int x, int y) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const IntPoint at = kSlotPos[slot];
+        if (at.x - kSlotTouchLeft <= x && x <= at.x + kSlotTouchRight && at.y - kSlotTouchBelow <= y &&
+            y <= at.y + kSlotTouchAbove)
+            return slot;
+    }
+    return -1;
 }
 
 }  // namespace cardlayout

@@ -23,6 +23,7 @@
 #include "screens/CSceneMenu.h"
 #include "table/CNodeCard.h"
 #include "table/CNodeGUI.h"
+#include "table/CardLayout.h"
 
 namespace {
 
@@ -179,7 +180,8 @@ void AutoPlayer::actOnTable(CSceneGame* scene) {
         return;
     }
     if (chance(40) && !scene->node_card->isUseNextCard()) {
-        tap(268, 546 + 2 * scene->game_card->card_cursor);  // the stock: see the next card
+        const eng::Vec2 stock = cardlayout::deckPlace(scene->game_card->card_cursor);
+        tap(stock.x, stock.y);  // the stock: see the next card
         return;
     }
     if (chance(80) && scene->node_gui->isVisibleAdOff()) {

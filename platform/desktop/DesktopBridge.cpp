@@ -27,6 +27,7 @@ enum class Action {
     Login,
     ShowBoard,
     SendScore,
+    ShowPage,
     Page,
     Toast,
     CrossCursor,
@@ -49,9 +50,9 @@ constexpr Method kMethods[] = {
     {"GoogleLogin", "()V", Action::Login},
     {"CallLeaderBoard", "(I)V", Action::ShowBoard},
     {"SendLeaderBoard", "(IJ)V", Action::SendScore},
-    {"CallMorePage", "()V", Action::Page},
+    {"CallMorePage", "()V", Action::ShowPage},
     {"CallMarketBrowser", "()V", Action::Page},
-    {"CallPrivacy", "()V", Action::Page},
+    {"CallPrivacy", "()V", Action::ShowPage},
     {"CallUrlBrowser", "(Ljava/lang/String;)V", Action::Page},
     {"ShowToast", "(Ljava/lang/String;)V", Action::Toast},
     {"GetCrossCursor", "(I)I", Action::CrossCursor},
@@ -201,6 +202,16 @@ bool DesktopBridge::CloseBoard() {
     return true;
 }
 
+bool DesktopBridge::IsPageShowing() const { return shownPage_ != Page::None; }
+
+DesktopBridge::Page DesktopBridge::ShownPage() const { return shownPage_; }
+
+bool DesktopBridge::ClosePage() {
+    if (shownPage_ == Page::None) return false;
+    shownPage_ = Page::None;
+    return true;
+}
+
 uint64_t DesktopBridge::BestScore(int board) const {
     auto it = best_.find(board);
     return it == best_.end() ? 0 : it->second;
@@ -241,6 +252,12 @@ void DesktopBridge::CallVoid(const char* cls, const char* method, const char* si
         }
         case Action::SendScore:
             SubmitScore(static_cast<int>(ArgNumber(args, 0)), ArgNumber(args, 1));
+            break;
+        case Action::ShowPage:
+            // The two pages the game's own buttons open get a page of the stand-in; the store
+            // and plain links stay a log line.
+            shownPage_ = std::strcmp(method, "CallPrivacy") == 0 ? Page::Privacy : Page::MoreGames;
+            NuriLog("desktop: %s shown as a page of the desktop", method);
             break;
         case Action::Page:
             NuriLog("desktop: %s %s (no browser on the desktop)", method, ArgText(args, 0));

@@ -27,7 +27,9 @@
 //
 // While a rewarded video stands in, IsVideoShowing() is true and VideoSecondsLeft() gives the
 // countdown for an overlay. CallLeaderBoard opens a board the same way (IsBoardShowing(),
-// ShownBoard()); the overlay closes it with CloseBoard() on a tap or the back key.
+// ShownBoard()); the overlay closes it with CloseBoard() on a tap or the back key. CallMorePage
+// and CallPrivacy open the page the phone would show in its browser (IsPageShowing(),
+// ShownPage()), closed the same way with ClosePage().
 class DesktopBridge : public PlatformBridge {
 public:
     // How long a rewarded video stands in, in host seconds.
@@ -68,6 +70,13 @@ public:
     // False when no board is showing.
     bool CloseBoard();
 
+    // The browser pages of the Java part that the desktop shows itself, one at a time.
+    enum class Page { None, MoreGames, Privacy };
+    bool IsPageShowing() const;
+    Page ShownPage() const;
+    // False when no page is showing.
+    bool ClosePage();
+
     // Best value sent to a board so far, 0 when none.
     uint64_t BestScore(int board) const;
 
@@ -105,4 +114,5 @@ private:
     double videoLeft_ = 0.0;
     bool boardShowing_ = false;
     int shownBoard_ = 0;
+    Page shownPage_ = Page::None;
 };

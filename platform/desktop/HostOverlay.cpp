@@ -51,6 +51,23 @@ constexpr PanelText kBoardTexts[] = {
 };
 constexpr float kBestY = 455;
 
+// Rows: the texts of the more-games page, top to bottom.
+constexpr PanelText kMoreGamesTexts[] = {
+    {"더보기", 555, 36, kTitleColour},
+    {"아직 더 준비된 게임이 없습니다.", 480, 20, kFigureColour},
+    {"누르면 닫힙니다", 400, 18, kHintColour},
+};
+
+// Rows: the texts of the privacy page, top to bottom. The game keeps its record in its save file
+// on this computer and has no network of its own; the page says so.
+constexpr PanelText kPrivacyTexts[] = {
+    {"개인정보처리방침", 555, 32, kTitleColour},
+    {"누리패는 게임 기록을 이 컴퓨터의", 508, 18, kFigureColour},
+    {"저장 파일에만 보관하며,", 482, 18, kFigureColour},
+    {"어떤 정보도 밖으로 보내지 않습니다.", 456, 18, kFigureColour},
+    {"누르면 닫힙니다", 400, 18, kHintColour},
+};
+
 // A dimmed screen with a framed panel in the middle, hidden until shown.
 eng::Node* MakePanel(eng::Node* parent, int z)
 {
@@ -82,6 +99,7 @@ HostOverlay::HostOverlay(DesktopBridge& bridge) : bridge_(bridge) {}
 bool HostOverlay::init()
 {
     buildBoardPanel();
+    buildPagePanels();
     buildVideoPanel();
     sync();
     return true;
@@ -99,6 +117,14 @@ void HostOverlay::buildBoardPanel()
     board_ = MakePanel(this, kZBoard);
     for (const PanelText& t : kBoardTexts) AddText(board_, t.text, t.y, t.size, t.colour);
     best_ = AddText(board_, "", kBestY, 40, kFigureColour);
+}
+
+void HostOverlay::buildPagePanels()
+{
+    morePage_ = MakePanel(this, kZBoard);
+    for (const PanelText& t : kMoreGamesTexts) AddText(morePage_, t.text, t.y, t.size, t.colour);
+    privacyPage_ = MakePanel(this, kZBoard);
+    for (const PanelText& t : kPrivacyTexts) AddText(privacyPage_, t.text, t.y, t.size, t.colour);
 }
 
 void HostOverlay::onEnter()
@@ -145,9 +171,13 @@ void HostOverlay::sync()
 
     const bool board = bridge_.IsBoardShowing();
     if (board && !board_->isVisible()) openBoard();
-    board_->setVisible(board);
-    if (!board) touchOnBoard_ = false;
-    setVisible(video || board);
+    // A page opened over the board (the phone's browser over its board) hides it meanwhile.
+    const DesktopBridge::Page page = bridge_.ShownPage();
+    morePage_->setVisible(page == DesktopBridge::Page::MoreGames);
+    privacyPage_->setVisible(page == DesktopBridge::Page::Privacy);
+    board_->setVisible(board && page == DesktopBridge::Page::None);
+    if (!board && page == DesktopBridge::Page::None) touchOnBoard_ = false;
+    setVisible(video || board || page != DesktopBridge::Page::None);
 }
 
 // The figure is read when the board opens, like the phone's screen loads it once.
@@ -164,6 +194,8 @@ bool HostOverlay::isVideoShown() const { return isVisible() && video_->isVisible
 
 bool HostOverlay::isBoardShown() const { return isVisible() && board_->isVisible(); }
 
+bool HostOverlay::isPageShown() const { return isVisible() && (morePage_->isVisible() || privacyPage_->isVisible()); }
+
 std::string HostOverlay::countdownText() const { return countdown_ ? countdown_->getString() : std::string(); }
 
 std::string HostOverlay::boardText() const { return best_ ? best_->getString() : std::string(); }
@@ -175,26 +207,36 @@ bool HostOverlay::onTouchBegan(eng::Touch*, eng::Event*)
         touchOnBoard_ = false;
         return true;
     }
-    if (isBoardShown()) {
+    if (isBoardShown() || isPageShown()) {
         touchOnBoard_ = true;
         return true;
     }
     return false;
 }
 
+bool HostOverlay::closeScreen(const char* how)
+{
+    if (bridge_.ClosePage()) {
+        NuriLog("desktop: page closed by %s", how);
+    } else if (bridge_.CloseBoard()) {
+        NuriLog("desktop: leaderboard closed by %s", how);
+    } else {
+        return false;
+    }
+    sync();
+    return true;
+}
+
 void HostOverlay::onTouchEnded(eng::Touch*, eng::Event*)
 {
-    const bool close = touchOnBoard_ && isBoardShown() && !isVideoShown();
+    const bool close = touchOnBoard_ && (isBoardShown() || isPageShown()) && !isVideoShown();
     touchOnBoard_ = false;
-    if (!close) return;
-    bridge_.CloseBoard();
-    NuriLog("desktop: leaderboard closed by a tap");
-    sync();
+    if (close) closeScreen("a tap");
 }
 
 void HostOverlay::onKey(eng::KeyCode key, eng::Event* event, bool released)
 {
-    if (!isVideoShown() && !isBoardShown()) return;
+    if (!isVideoShown() && !isBoardShown() && !isPageShown()) return;
     // Modal: no key reaches the game, whatever it is.
     event->stopPropagation();
     if (key != eng::KeyCode::Back || !released) return;
@@ -202,9 +244,8 @@ void HostOverlay::onKey(eng::KeyCode key, eng::Event* event, bool released)
     // back key that still arrives here.
     if (isVideoShown()) {
         bridge_.CancelVideo();
+        sync();
     } else {
-        bridge_.CloseBoard();
-        NuriLog("desktop: leaderboard closed by the back key");
+        closeScreen("the back key");
     }
-    sync();
 }

@@ -433,7 +433,8 @@ void Monkey::fail(double now, const char* what, ...) {
 }
 
 void Monkey::checkInputState(double now, bool backgrounded) {
-    const bool overlayUp = bridge_ != nullptr && (bridge_->IsVideoShowing() || bridge_->IsBoardShowing());
+    const bool overlayUp =
+        bridge_ != nullptr && (bridge_->IsVideoShowing() || bridge_->IsBoardShowing() || bridge_->IsPageShowing());
     CHbLayer* main = CHbLayer::getMainLayer();
     CHbLayer* top = main != nullptr ? desktop::TopLayer(main) : nullptr;
     if (overlayUp || (top != nullptr && top->state == CHbLayer::kStateNormal)) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -91,7 +92,7 @@ bool PlayTurn(CGameManager& gm)
 bool MidGame()
 {
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     gm->stake = 100;
     gm->first_player = 0;
     gm->nagari = 0;

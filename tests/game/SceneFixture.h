@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/HbUtil.h"
 #include "base/Clock.h"
@@ -129,7 +130,7 @@ protected:
         // No advert is due: leaving and playing on stay on the table.
         app->no_ads_until = kClockStart + 100000;
         gm = CGameManager::GetInstance();
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
         CGameManager::clearRiggedDecks();
     }
     void TearDown() override {
@@ -262,6 +263,61 @@ protected:
                               ") != (" + std::to_string(now.x) + ", " + std::to_string(now.y) + ")");
         }
         return off;
+    }
+
+    // What of the user's captured piles the user's hand covers: for every pile that holds a
+    // card, the card drawn on top of it and its count box, "bright card 100%" each where more than
+    // a sliver (a tenth) lies under hand cards at rest drawn over it. Positions and draw order as
+    // the card layer has them now.
+    std::vector<std::string> pilesUnderTheHand() const {
+        struct Box {
+            float left, right, bottom, top;
+            float area() const { return std::max(0.0f, right - left) * std::max(0.0f, top - bottom); }
+        };
+        auto boxOf = [](const eng::Node* n, float w, float h) {
+            const eng::Vec2 at = n->getPosition();
+            const float hw = w * n->getScale() / 2, hh = h * n->getScale() / 2;
+            return Box{at.x - hw, at.x + hw, at.y - hh, at.y + hh};
+        };
+        CNodeCard* cards = table()->node_card;
+        std::vector<eng::Node*> order;
+        cards->getCardLayer()->collectInDrawOrder(order);
+        auto drawn = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+        const CGamePlayer* user = gm->get_player(0);
+        // Share of `target` under the hand cards at rest drawn after the node at `index`.
+        auto covered = [&](const Box& target, long index) {
+            float area = 0;
+            for (int p = 0; p < 10; ++p) {
+                const int tag = user->own[p].tag;
+                eng::Sprite* card = tag >= 0 && tag < TAG_PLAYED ? cards->getSpriteCardMainByTag(tag) : nullptr;
+                const bool atRest = card != nullptr && card->getNumberOfRunningActions() == 0;
+                if (!atRest || !card->isVisible() || drawn(card) < index) continue;
+                const Box b = boxOf(card, 98, 144);
+                area += Box{std::max(b.left, target.left), std::min(b.right, target.right),
+                            std::max(b.bottom, target.bottom), std::min(b.top, target.top)}
+                            .area();
+            }
+            return area / target.area();
+        };
+        static const char* const kKinds[] = {"bright", "animal", "ribbon", "junk"};
+        std::vector<std::string> out;
+        auto report = [&](const char* what, int kind, float share) {
+            const int percent = static_cast<int>(std::min(share, 1.0f) * 100);
+            if (share > 0.1f)
+                out.push_back(std::string(kKinds[kind]) + " " + what + " " + std::to_string(percent) + "%");
+        };
+        for (int kind = 0; kind < 4; ++kind) {
+            const eng::Node* top = nullptr;
+            for (int i = 0; i < CGamePlayer::kGainSize[kind]; ++i) {
+                const eng::Node* card = cards->getSpriteCardMainByTag(user->getGainValue(kind, i, 0));
+                if (card != nullptr && (top == nullptr || drawn(card) > drawn(top))) top = card;
+            }
+            if (top == nullptr) continue;
+            report("card", kind, covered(boxOf(top, 98, 144), drawn(top)));
+            const eng::Node* box = cards->getCardLayer()->getChildByTag(CNodeCard::kTagCountBox + kind);
+            if (box != nullptr && box->isVisible()) report("count box", kind, covered(boxOf(box, 20, 20), drawn(box)));
+        }
+        return out;
     }
 
     uint64_t savedMoney() const {

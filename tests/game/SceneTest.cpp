@@ -8,6 +8,7 @@
 #include "screens/CSceneMenu.h"
 #include "table/CLayerPopGame.h"
 #include "table/CNodeGUI.h"
+#include "table/CardLayout.h"
 #include "tests/game/SceneFixture.h"
 
 namespace {
@@ -280,7 +281,8 @@ TEST(SceneHand, TheTouchGridGivesSevenPlacesARow) {
         {536, 100, 6}, {539, 100, 6}, {539, 200, 13}, {1, 305, 14},  {540, 100, -1},
         {0, 100, -1},  {100, 70, -1}, {100, 306, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(CSceneGame::getOwnPlaceAt(c.x, c.y), c.place) << c.x << "," << c.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(CSceneGame::getOwnPlaceAt(c.x, c.y, cardlayout::kHandPerRow), c.place) << c.x << "," << c.y;
 }
 
 TEST_F(Scene, TouchesThatDoNotEndOnACardPlayNothing) {
@@ -315,12 +317,38 @@ TEST_F(Scene, TouchesThatDoNotEndOnACardPlayNothing) {
     EXPECT_EQ(gm->playerOwnCountCard(0), 9);
 }
 
-TEST_F(Scene, ATapOnTheLastColumnPlaysTheSeventhCard) {
+TEST_F(Scene, TheHandNeverCoversTheTopsOfTheUsersPiles) {
+    // The user has taken 11광, two animals, a ribbon and junk before the first play, so every
+    // pile shows a card and a count from the start; then plays from a full hand down to seven,
+    // the piles growing on the way. Pictures of each hand go to shots/.
+    RiggedDeal deal = PlainDeal();
+    deal.stockTail = {40, 16, 20, 25, 23, 27};
+    start(&deal);
+    ASSERT_TRUE(untilUserTurn());
+    for (int pic : deal.stockTail) gm->playerGainSetTag(0, deal.tagOf(pic), pic, card_kind_table[pic].kind);
+    table()->node_card->layoutFromModel();
+    for (int held = 10; held >= 7; --held) {
+        ASSERT_TRUE(untilUserTurn()) << held << " cards";
+        run(0.6);
+        ASSERT_EQ(gm->playerOwnCountCard(0), held);
+        EXPECT_EQ(pilesUnderTheHand(), std::vector<std::string>{}) << held << " cards";
+        shot("scene_hand_" + std::to_string(held) + "_cards");
+        tapCard(gm->playerOwnGetTag(0, 0));
+        // Through the play, the flip, the captures and the computer's turn, frame by frame.
+        for (int frame = 0; frame < 3600 && !(state() == CHbLayer::kStateNormal && popupCount() == 0); ++frame) {
+            tick();
+            const std::vector<std::string> covered = pilesUnderTheHand();
+            ASSERT_EQ(covered, std::vector<std::string>{}) << "frame " << frame << " after playing from " << held;
+        }
+    }
+}
+
+TEST_F(Scene, ATapPastTheLastCardPlaysTheRowsLastCard) {
     const RiggedDeal deal = PlainDeal();
     start(&deal);
     ASSERT_TRUE(untilUserTurn());
-    const int tag = gm->playerOwnGetTag(0, 6);
-    // x 537 lies past the seventh place's card but within the hand row.
+    // Ten cards lie in one row: x 537 lies past the tenth card but within the hand area.
+    const int tag = gm->playerOwnGetTag(0, 9);
     tap(537, 120);
     EXPECT_EQ(state(), CSceneGame::kStateResolving);
     EXPECT_EQ(gm->play_cards[0].tag, tag);
@@ -414,6 +442,7 @@ protected:
 
 TEST_F(SceneWaits, TheBackKeyInAPopupsStateIsThePopupsOwn) {
     userTurn();
+    const eng::Vec2 stock = cardlayout::deckPlace(table()->game_card->card_cursor);
     // Rows: the area tapped on the user's turn, the state it opens, and where the back key in
     // that state leaves the table (each of these popups closes on it and gives the turn back).
     const struct {
@@ -423,7 +452,7 @@ TEST_F(SceneWaits, TheBackKeyInAPopupsStateIsThePopupsOwn) {
         {495, 335, CSceneGame::kStateDetail},
         {495, 798, CSceneGame::kStateDetail},
         {269, 442, CSceneGame::kStateAdOffOffer},
-        {268, 546 + 2 * 22, CSceneGame::kStateNextCardOffer},
+        {stock.x, stock.y, CSceneGame::kStateNextCardOffer},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.state);
@@ -446,7 +475,8 @@ TEST_F(SceneWaits, TheNextCardVideosAnswers) {
     int videos = 0;
     for (int code : {10, 100, 1, 0}) {
         SCOPED_TRACE(code);
-        tap(268, 546 + 2 * 22);
+        const eng::Vec2 stock = cardlayout::deckPlace(table()->game_card->card_cursor);
+        tap(stock.x, stock.y);
         auto* offer = untilPopup<CLayerPopMenu>();
         ASSERT_NE(offer, nullptr);
         tapButton(offer, 1);
@@ -542,6 +572,7 @@ TEST_F(SceneWholeGames, EveryCardStandsWhereTheModelHasItAtEachOfTheUsersTurns) 
         }
         run(0.6);
         ASSERT_EQ(state(), CHbLayer::kStateNormal);
+        EXPECT_EQ(pilesUnderTheHand(), std::vector<std::string>{}) << "at the user's turn " << turns;
         EXPECT_EQ(cardsOffTheModel(), std::vector<std::string>{}) << "at the user's turn " << turns;
         ++turns;
         const int count = gm->playerOwnCountCard(0);

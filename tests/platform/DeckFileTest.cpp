@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "platform/desktop/DeckFile.h"
 #include "rules/CGameManager.h"
 
@@ -76,7 +77,7 @@ TEST(DeckFile, GoodLinesBecomeTheNextGamesStocks)
     ASSERT_EQ(CGameManager::checkDeckOrder(order.data(), CARD_COUNT), nullptr);
     ASSERT_TRUE(CGameManager::rigDeck(order.data(), CARD_COUNT));
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     gm->init_start();
     EXPECT_TRUE(gm->useRiggedDeck());
     const CGameCard* deck = CGameCard::GetInstance();

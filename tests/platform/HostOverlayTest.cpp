@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,71 @@ TEST_F(HostOverlayTest, LeaderboardShowsTheBestAsMoneyAndClosesOnATap)
     EXPECT_FALSE(overlay->isBoardShown());
     tap();
     EXPECT_EQ(heard, std::vector<std::string>{"touch"});
+}
+
+// The texts of the labels the overlay shows now, in drawing order.
+std::vector<std::string> ShownTexts(eng::Node* node)
+{
+    std::vector<std::string> out;
+    if (node == nullptr || !node->isVisible()) return out;
+    if (auto* label = dynamic_cast<eng::Label*>(node)) out.push_back(label->getString());
+    for (eng::Node* child : node->getChildren())
+        for (std::string& t : ShownTexts(child)) out.push_back(std::move(t));
+    return out;
+}
+
+TEST_F(HostOverlayTest, PagesShowTheirTextAndCloseOnATapOrTheBackKey)
+{
+    // Rows: the call, the page's title and a line it must show, how it is closed.
+    const struct {
+        void (*call)();
+        const char* title;
+        const char* line;
+        bool byTap;
+    } cases[] = {
+        {HPlatformAddon::CallMorePage, "더보기", "아직 더 준비된 게임이 없습니다.", true},
+        {HPlatformAddon::CallMorePage, "더보기", "아직 더 준비된 게임이 없습니다.", false},
+        {HPlatformAddon::CallPrivacy, "개인정보처리방침", "저장 파일에만 보관하며,", true},
+        {HPlatformAddon::CallPrivacy, "개인정보처리방침", "어떤 정보도 밖으로 보내지 않습니다.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + (c.byTap ? " by a tap" : " by the back key"));
+        heard.clear();
+        c.call();
+        overlay->sync();
+        ASSERT_TRUE(overlay->isPageShown());
+        EXPECT_FALSE(overlay->isBoardShown());
+        const std::vector<std::string> texts = ShownTexts(overlay);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), c.title);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "누르면 닫힙니다"), texts.end());
+        events()->keyPressed(eng::KeyCode::Enter);
+        events()->keyReleased(eng::KeyCode::Enter);
+        EXPECT_TRUE(overlay->isPageShown()) << "only a tap or the back key closes it";
+        if (c.byTap)
+            tap(eng::Vec2(20, 900));
+        else
+            back();
+        EXPECT_FALSE(overlay->isVisible());
+        EXPECT_FALSE(bridge.IsPageShowing());
+        EXPECT_TRUE(heard.empty()) << "the scene heard the page's input";
+        frame();
+        EXPECT_TRUE(codes.empty()) << "a page answers nothing";
+    }
+
+    // A page opened over the board hides it until the page closes.
+    HPlatformAddon::CallLeaderBoard(0);
+    HPlatformAddon::CallPrivacy();
+    overlay->sync();
+    EXPECT_TRUE(overlay->isPageShown());
+    EXPECT_FALSE(overlay->isBoardShown());
+    tap();
+    EXPECT_FALSE(overlay->isPageShown());
+    EXPECT_TRUE(overlay->isBoardShown());
+    tap();
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(HostOverlayTest, StaysOverTheNextSceneAndWorksWithoutAFont)

@@ -51,11 +51,11 @@ TEST(HostRun, HeadlessRunStopsOnTimeWritesTheScreenAndKeepsTheSaveWhereAsked)
     if (!HaveResources()) GTEST_SKIP() << "no generated pictures under " << NURI_RESOURCE_DIR;
     EXPECT_GT(p.colours, 20u) << "the screen is nearly blank";
     // At the start every card is still on the deck; later the floor is dealt. Two floor slots of
-    // the lower row, dealt in the first and the second round and kept by this deal's merge, must
+    // the lower row that this deal's merge keeps (the first two; the clock fixes the deal) must
     // change between the two pictures.
     Picture before = Look(early);
     ASSERT_TRUE(before.loaded);
-    for (float x : {180.0f, 360.0f}) {
+    for (float x : {50.0f, 180.0f}) {
         SDL_Color a = before.at(x, 430), b = p.at(x, 430);
         EXPECT_TRUE(a.r != b.r || a.g != b.g || a.b != b.b) << "nothing landed at x " << x;
     }

@@ -24,6 +24,9 @@ using hostrun::TempDir;
 namespace fs = std::filesystem;
 
 constexpr const char* kClock = "1767000000";
+// A session whose five scripted games reach the advert between games (at kClock the user's
+// rewarded videos keep every advert away).
+constexpr const char* kAdvertClock = "1767000100";
 constexpr double kFrame = 1.0 / 60;
 // How long the advert scene waits for the Java part's answer.
 constexpr double kAdvertTimeout = 10.0;
@@ -204,7 +207,7 @@ TEST(HostStart, TheAdvertBetweenGamesIsCountedAndALostAnswerEndsItAfterTenSecond
         SCOPED_TRACE(c.frontAd);
         TempDir tmp;
         std::vector<std::string> argv{kHost,         "--headless",   "--autoplay",   "5",
-                                      "--clock",     kClock,         "--save-dir",   tmp.path().string(),
+                                      "--clock",     kAdvertClock,   "--save-dir",   tmp.path().string(),
                                       "--front-ad",  c.frontAd,      "--bridge-log", (tmp.path() / "calls.txt").string()};
         Result r = RunHost(argv, tmp.path(), 300);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;

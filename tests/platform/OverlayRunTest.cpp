@@ -157,6 +157,59 @@ TEST(OverlayRun, LeaderboardOpensAndClosesByATapAndByTheBackKey)
     EXPECT_GT(TextPixels(p1), 300);
 }
 
+// 더보기 and, inside the options, 개인정보처리방침 open a page of the stand-in over the menu; a
+// tap or the back key closes it and neither reaches the menu or the options beneath.
+TEST(OverlayRun, MoreGamesAndPrivacyPagesOpenAndClose)
+{
+    TempDir tmp;
+    fs::path more = tmp.path() / "more.png", privacy = tmp.path() / "privacy.png", before = tmp.path() / "before.png",
+             during = tmp.path() / "during.json", dump = tmp.path() / "closed.json";
+    // The menu is up by 6.5 s (the back key closes the attendance board); 더보기 at 7.5, its page
+    // closed by a tap at 8.5; the options at 9, their privacy button at 9.5, that page closed by
+    // the back key at 10.5.
+    Result r = RunHost({kHost, "--headless", "--clock", kClock, "--seconds", "11.5", "--save-dir",
+                        (tmp.path() / "s").string(), "--back", "6.5", "--shot", "7.4:" + before.string(), "--tap",
+                        "7.5:506,260", "--shot", "8:" + more.string(), "--tap", "8.5:270,480", "--tap", "9:506,176",
+                        "--tap", "9.5:270,570", "--shot", "10:" + privacy.string(), "--dump", "10:" + during.string(),
+                        "--back", "10.5", "--dump", "11:" + dump.string()},
+                       tmp.path());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("CallMorePage shown as a page"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("CallPrivacy shown as a page"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("page closed by a tap"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("page closed by the back key"), std::string::npos) << r.err;
+
+    // While the privacy page shows, the overlay holds its texts, drawn above the options popup.
+    const dumpjson::Value open = Dump(during);
+    std::vector<const dumpjson::Value*> shown;
+    dumpjson::Flatten(open["overlay"], shown);
+    std::vector<std::string> texts;
+    for (const dumpjson::Value* n : shown)
+        if ((*n)["kind"].text == "Label" && (*n)["shown"].boolean) texts.push_back((*n)["text"].text);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "개인정보처리방침");
+    // The options are still open beneath and stay open after the page has gone: the closing
+    // key was the page's.
+    const dumpjson::Value doc = Dump(dump);
+    EXPECT_EQ(dumpjson::AtPath(doc["scene"], "/mainlayer/1").size(), 1u) << "the options popup went";
+    std::vector<const dumpjson::Value*> after;
+    dumpjson::Flatten(doc["overlay"], after);
+    for (const dumpjson::Value* n : after)
+        if ((*n)["kind"].text == "Label") {
+            EXPECT_FALSE((*n)["shown"].boolean) << (*n)["text"].text;
+        }
+
+    Picture p0 = Look(before), p1 = Look(more), p2 = Look(privacy);
+    ASSERT_TRUE(p0.loaded && p1.loaded && p2.loaded);
+    Keep(more, "overlay_more_games.png");
+    Keep(privacy, "overlay_privacy.png");
+    const float pt[2] = {270, 900};
+    EXPECT_LT(Brightness(p1.at(pt[0], pt[1])) * 10, Brightness(p0.at(pt[0], pt[1])) * 6);
+    if (!HaveResources()) GTEST_SKIP() << "no generated font under " << NURI_RESOURCE_DIR;
+    EXPECT_GT(TextPixels(p1), 300);
+    EXPECT_GT(TextPixels(p2), 300);
+}
+
 TEST(OverlayRun, WithoutResourcesTheVideoStillStandsInWithoutText)
 {
     TempDir tmp;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/Clock.h"
@@ -14,7 +15,7 @@ TEST_F(CardTest, BonusCardNeverLiesAtTheBottomOfTheStock) {
     int64_t at = 1700000000;
     for (;; ++at) {
         Random::setSeed(at + deck->shuffle_count);
-        if (Random::next() % 51 == 49) break;
+        if (Random::below(51) == 49) break;
     }
     Clock::Start(at);
     deck->suffle_card();
@@ -34,6 +35,50 @@ TEST_F(CardTest, ShufflesInTheSameSecondDiffer) {
     std::copy(std::begin(deck->card_pic), std::end(deck->card_pic), first);
     deck->suffle_card();
     EXPECT_FALSE(std::equal(first, first + 51, deck->card_pic));
+}
+
+// Shuffles as a long session deals them, each seeded from a clock that has moved on by a game's
+// length and a shuffle count one higher (a clock stepped evenly would seed a lattice, whose
+// orders come out more even than chance): every position takes every pic equally often, and the
+// first card dealt to the floor is of each month 4 times in 51.
+TEST_F(CardTest, ShufflesOverASessionAreFair) {
+    constexpr int kShuffles = 200000;
+    // The bottom card's rule changes positions 0..3 only (at most three bonus cards before the
+    // first month card): the table is read from position 4 on, where a fair shuffle puts every
+    // pic with the same chance.
+    constexpr int kFirstPosition = 4;
+    std::vector<int> counts(CARD_COUNT * CARD_COUNT, 0);
+    int firstFloor[13] = {};  // months, then the bonus cards
+    // Games last from half a minute to five, by dice of their own.
+    uint64_t dice = 12345;
+    for (int i = 0; i < kShuffles; ++i) {
+        dice = dice * 6364136223846793005ULL + 1442695040888963407ULL;
+        Clock::Advance(static_cast<double>(30 + (dice >> 33) % 271));
+        deck->suffle_card();
+        for (int pos = kFirstPosition; pos < CARD_COUNT; ++pos) ++counts[pos * CARD_COUNT + deck->card_pic[pos]];
+        const int first = deck->card_pic[CARD_COUNT - 1];
+        ++firstFloor[isMonthPic(first) ? first / 4 : 12];
+    }
+    const double expected = static_cast<double>(kShuffles) / CARD_COUNT;
+    double chi = 0;
+    for (int pos = kFirstPosition; pos < CARD_COUNT; ++pos) {
+        for (int pic = 0; pic < CARD_COUNT; ++pic) {
+            const double d = counts[pos * CARD_COUNT + pic] - expected;
+            chi += d * d / expected;
+        }
+    }
+    // 47 x 50 degrees of freedom: a fair shuffle gives 2350 give or take 69; the bounds are six
+    // of those either side.
+    EXPECT_GT(chi, 1940.0);
+    EXPECT_LT(chi, 2760.0);
+    double chiFirst = 0;
+    for (int month = 0; month < 13; ++month) {
+        const double e = kShuffles * (month < 12 ? 4.0 : 3.0) / CARD_COUNT;
+        const double d = firstFloor[month] - e;
+        chiFirst += d * d / e;
+    }
+    // 12 degrees of freedom: above 50 one fair run in a million.
+    EXPECT_LT(chiFirst, 50.0) << "January first: " << 100.0 * firstFloor[0] / kShuffles << " % (fair 7.8 %)";
 }
 
 TEST_F(CardTest, DealPositionsFollowTheLeader) {

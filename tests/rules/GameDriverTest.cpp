@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "rules/CGameCard.h"
@@ -69,7 +70,7 @@ std::vector<int64_t> endState(int end) {
 void setUpGame(uint64_t seed) {
     Clock::Start(1700000000);
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     gm->first_player = static_cast<int>(seed & 1);
     gm->nagari = 0;
     gm->stake = 100;
@@ -91,6 +92,7 @@ public:
     int seen = 0;
     bool stopped = false;
 
+    bool onShuffle(const CGameManager&) override { return at(GameDriver::TurnPoint::kDeal); }
     bool onTurnEnd(const CGameManager&, const GameTurn::TurnEndRecord& end) override {
         return end.draw || at(GameDriver::TurnPoint::kTurnStart);
     }
@@ -123,7 +125,7 @@ private:
 TEST(GameDriver, PlayingOnFromAnyPointOfATurnEndsTheSameGame) {
     NuriLogSetQuiet(true);
     using GameDriver::TurnPoint;
-    int resumed[4] = {};
+    int resumed[5] = {};
     for (uint64_t seed = 1; seed <= 24; ++seed) {
         setUpGame(seed);
         DicePolicy user(seed * 2), computer(seed * 2 + 1);
@@ -132,7 +134,8 @@ TEST(GameDriver, PlayingOnFromAnyPointOfATurnEndsTheSameGame) {
         ASSERT_NE(whole, GameTurn::kEndBroken) << "seed " << seed;
         const std::vector<int64_t> expected = endState(whole);
 
-        for (TurnPoint point : {TurnPoint::kTurnStart, TurnPoint::kChooseCard, TurnPoint::kChoices, TurnPoint::kChooseGo}) {
+        for (TurnPoint point : {TurnPoint::kDeal, TurnPoint::kTurnStart, TurnPoint::kChooseCard, TurnPoint::kChoices,
+                                TurnPoint::kChooseGo}) {
             for (int n = 0;; ++n) {
                 setUpGame(seed);
                 DicePolicy user2(seed * 2), computer2(seed * 2 + 1);
@@ -173,8 +176,8 @@ public:
         bonusFlips += flip.bonus_count;
         return true;
     }
-    bool onCapture(const CGameManager&, const GameTurn::CaptureRecord& capture) override {
-        const CGameCard& deck = *CGameCard::GetInstance();
+    bool onCapture(const CGameManager& game, const GameTurn::CaptureRecord& capture) override {
+        const CGameCard& deck = game.deck();
         // Where nothing was taken off the floor (or the cards stacked into a bbuk pile), every
         // card lies where the record said it would land.
         if (capture.get_count == 0 || flip_.result == RESULT_BBUK) checkLandings(deck);

@@ -50,7 +50,6 @@ void foldPlayer(Fold& f, const CGamePlayer& p) {
                   p.own_count, p.go_score, p.score, p.go_count, p.shake_count, p.bbuk_count, p.bbuk_streak,
                   p.president_multi})
         f.add(v);
-    for (bool mark : p.bak_mark) f.add(mark);
     f.add(p.first_turn);
 }
 
@@ -164,10 +163,10 @@ TEST(GoldenGames, SeededGamesPlayExactlyAsBefore) {
         uint64_t expected;
     };
     const Case cases[] = {
-        {{1700000000, 1, false}, 0x65aadcabfef124d5ULL},
-        {{1650000000, 7, true}, 0x8072497529558ce9ULL},
-        {{1234567890, 42, false}, 0x0dc3bdf298343316ULL},
-        {{86400, 20240229, true}, 0x175c2a27b398f57fULL},
+        {{1700000000, 1, false}, 0x399edf6ab2b2b63aULL},
+        {{1650000000, 7, true}, 0x970a7c68a3a5f4b8ULL},
+        {{1234567890, 42, false}, 0x6faaf447de0bc202ULL},
+        {{86400, 20240229, true}, 0xdf628e0dcada474cULL},
     };
     for (const Case& c : cases) {
         const uint64_t got = foldGames(c.run, 2000);

@@ -1,5 +1,6 @@
 #include "tests/rules/RulesFixture.h"
 
+#include "app/AppGameWorld.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 
@@ -8,7 +9,7 @@ void RulesFixture::SetUp() {
     Clock::Start(1700000000);
     gm = CGameManager::GetInstance();
     deck = CGameCard::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     gm->first_player = 0;
     gm->nagari = 0;
     gm->stake = 100;

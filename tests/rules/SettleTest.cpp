@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "rules/Random.h"
 #include "tests/rules/RulesFixture.h"
@@ -91,6 +93,18 @@ TEST_F(SettleTest, LoserPaysAtMostWhatItHas) {
     EXPECT_EQ(gm->money[0], 1000300u);
 }
 
+// A winner whose money is already near the top keeps the top; the loser still pays.
+TEST_F(SettleTest, WinningsNearTheTopOfMoneyStayThere) {
+    rig({}, {}, {}, {});
+    gm->money[0] = UINT64_MAX - 100;
+    gm->money[1] = 300;
+    gm->setWinScoreInfoDefult(0, 10);
+    gm->setWin(0);
+    EXPECT_EQ(gm->paid_money, 300u);
+    EXPECT_EQ(gm->money[1], 0u);
+    EXPECT_EQ(gm->money[0], UINT64_MAX);
+}
+
 TEST_F(SettleTest, SettlementHandsTheResultToTheRecord) {
     const std::string dir = testing::TempDir() + "nuri_rules_settle";
     std::filesystem::create_directories(dir);
@@ -99,14 +113,14 @@ TEST_F(SettleTest, SettlementHandsTheResultToTheRecord) {
     app->setNewPlayerRecord();
     app->setGamePlay(0);
     app->com_money = 300;
-    gm->use_app = true;
+    AppGameWorld::installOnTable(true);
     gm->loadGamePlay();
     EXPECT_EQ(gm->stake, 1000u);
     EXPECT_EQ(gm->money[0], app->money);
     rig({}, {}, {}, {});
     gm->setWinScoreInfoDefult(0, 7);
     gm->setWin(1);
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     EXPECT_EQ(app->best_win_money, 300u);  // what was paid, not what was owed
     EXPECT_EQ(app->play_count, 1);
     EXPECT_EQ(app->com_money, 0u);
@@ -135,12 +149,12 @@ TEST_F(SettleTest, ADrawKeepsItsEventMoneyInTheRecord) {
         app->setGamePlay(0);
         app->com_money = 300000;
         ASSERT_TRUE(app->Save());
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
         gm->loadGamePlay();
         rig({}, {}, {}, {});
         gm->setResultEvent(3000, c.payee);
         EXPECT_TRUE(gm->game_play_turn_end());
-        gm->use_app = false;
+        AppGameWorld::installOnTable(false);
         EXPECT_EQ(gm->money[0], c.user);
         EXPECT_EQ(app->money, c.user);
         EXPECT_EQ(app->com_money, c.computer);

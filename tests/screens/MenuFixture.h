@@ -186,7 +186,7 @@ protected:
         static const ::Sheet* const kSheets[] = {
             &kMainBgSheet,   &kMeteorSheet,  &kShineSheet,    &kBgTopSheet,    &kBgBottomSheet,
             &kMenuObjectSheet, &kChannelSheet, &kCha1Sheet,   &kGameObjectSheet, &kMarkPopSheet,
-            &kMPopBackSheet, &kMPopBack1Sheet, &kPopTitleSheet, &kBtn1Sheet,   &kBtn0Sheet,
+            &kMPopBackSheet, &kMPopBack1Sheet, &kMPopBack2Sheet, &kPopTitleSheet, &kBtn1Sheet, &kBtn0Sheet,
             &kTodaySheet,    &kBPopBackSheet, &kToastSheet,   &kChartSheet,
         };
         return testsupport::CellsOffTheSheets(root, kSheets);

@@ -1,9 +1,13 @@
 // The menu's own popups over a running menu: the attendance board by day (stamps, today's frame,
 // the stamp's landing, the toast, closing) and the options (switches saved at once and honoured
 // by the next launch, the privacy page, the licence chart over the options, closing).
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/CSceneGame.h"
+#include "table/CNodeCard.h"
 #include "tests/screens/MenuFixture.h"
 
 namespace {
@@ -13,6 +17,7 @@ using menutest::MenuFixture;
 const eng::Vec2 kDailyClose(500, 783);
 const eng::Vec2 kOptions(506, 176);
 const eng::Vec2 kMusic(186, 648), kEffects(354, 648), kPrivacy(270, 570), kLicense(270, 508), kClose(270, 424);
+const eng::Vec2 kSpeed(186, 724), kVibrate(354, 724);
 
 class DailyTest : public MenuFixture {
 protected:
@@ -143,6 +148,10 @@ protected:
         auto* body = o->getChildByTag(CLayerOption::kTagBody);
         return body->getChildByTag<eng::Sprite>(tag)->getTextureRect();
     }
+    static eng::Sprite* picture(CLayerOption* o, int tag)
+    {
+        return o->getChildByTag(CLayerOption::kTagBody)->getChildByTag<eng::Sprite>(tag);
+    }
     // The two options as the save file holds them.
     std::pair<int, int> saved()
     {
@@ -211,6 +220,122 @@ TEST_F(OptionTest, SwitchesAreSavedAtOnceAndHonouredNextLaunch)
     EXPECT_EQ(heardCount(music), 1);
     EXPECT_GE(app->bgm_id, 0);
     EXPECT_EQ(saved(), std::make_pair(1, 0));
+}
+
+// The card speed and the vibration: each switch is saved the moment it changes, the vibration
+// buzzes once as a sample when it comes on, and the next table runs at the speed chosen.
+TEST_F(OptionTest, CardSpeedAndVibrationAreSavedAtOnceAndTheNextTableRunsAtThatSpeed)
+{
+    quietPlayer(1000000);
+    ASSERT_EQ(app->game_speed, 0);
+    ASSERT_EQ(app->vibrate_on, 0);
+    CLayerOption* o = open();
+    ASSERT_NE(o, nullptr);
+    const auto savedSpeedAndVibration = [this] {
+        const int32_t speed = app->game_speed;
+        const uint8_t vibrate = app->vibrate_on;
+        app->game_speed = 7;
+        app->vibrate_on = 9;
+        EXPECT_TRUE(app->Load());
+        const std::pair<int, int> out(app->game_speed, app->vibrate_on);
+        app->game_speed = speed;
+        app->vibrate_on = vibrate;
+        return out;
+    };
+    EXPECT_EQ(switchCell(o, CLayerOption::kTagSpeed), eng::Rect(0, 248, 168, 68)) << "보통";
+    EXPECT_EQ(switchCell(o, CLayerOption::kTagVibrate), eng::Rect(168, 316, 168, 68)) << "OFF";
+
+    tap(kSpeed.x, kSpeed.y);
+    EXPECT_EQ(app->game_speed, CLayerOption::kSpeedSlow);
+    EXPECT_EQ(switchCell(o, CLayerOption::kTagSpeed), eng::Rect(168, 248, 168, 68)) << "느리게";
+    EXPECT_EQ(savedSpeedAndVibration(), std::make_pair(1, 0));
+
+    bridge.calls.clear();
+    tap(kVibrate.x, kVibrate.y);
+    EXPECT_EQ(app->vibrate_on, 1);
+    EXPECT_EQ(switchCell(o, CLayerOption::kTagVibrate), eng::Rect(0, 316, 168, 68)) << "ON";
+    ASSERT_EQ(bridge.count("Vibrate"), 1) << "one sample, and no buzz for the press made while it was off";
+    EXPECT_EQ(bridge.calls.back().numbers, std::vector<int64_t>{10});
+    EXPECT_EQ(savedSpeedAndVibration(), std::make_pair(1, 1));
+    tap(kVibrate.x, kVibrate.y);
+    EXPECT_EQ(app->vibrate_on, 0);
+    tap(kVibrate.x, kVibrate.y);
+    EXPECT_EQ(savedSpeedAndVibration(), std::make_pair(1, 1));
+    // The music and the effects are where they were and untouched by the new row.
+    EXPECT_EQ(app->bgm_on, 1);
+    EXPECT_EQ(app->eff_on, 1);
+    shot("menu_options_slow_vibrate");
+
+    // The next table reads the record when it is built: slow cards, then normal ones again.
+    for (const auto& [speed, factor] : {std::pair<int, float>{1, 3.0f}, {0, 4.5f}}) {
+        SCOPED_TRACE(speed);
+        CSceneMenu* m = menu();
+        if (m->state == CSceneMenu::kStateOption) {
+            back();
+            ASSERT_EQ(m->state, CHbLayer::kStateNormal);
+        }
+        if (speed == 0) {
+            o = open();
+            ASSERT_NE(o, nullptr);
+            tap(kSpeed.x, kSpeed.y);
+            ASSERT_EQ(app->game_speed, 0);
+            back();
+            m = menu();
+        }
+        // Channel 0, entered through its card as a player would.
+        const eng::Vec2 p = m->listContainer->getChildByTag(CSceneMenu::kTagChannel)->getPosition();
+        m->getChildByTag<eng::ScrollView>(CSceneMenu::kTagScroll)->setContentOffset(eng::Vec2(0, 400 - p.y));
+        tap(p.x, 400 + 60);
+        seconds(0.3 + 0.3 + 0.1);
+        auto* table = dynamic_cast<CSceneGame*>(CHbLayer::getMainLayer());
+        ASSERT_NE(table, nullptr);
+        EXPECT_FLOAT_EQ(table->node_card->getGameSpeed(), factor);
+        visitReady();
+    }
+}
+
+// The tall body holds the new row above the older ones: every row and button lies inside the
+// body's field and none overlaps another or the title; the older ones are where they were.
+TEST_F(OptionTest, TheRowsFitTheBodyWithoutCoveringEachOther)
+{
+    quietPlayer(1000000);
+    CLayerOption* o = open();
+    ASSERT_NE(o, nullptr);
+    auto* body = o->getChildByTag<eng::Sprite>(CLayerOption::kTagBody);
+    ASSERT_NE(body, nullptr);
+    const eng::Rect bodyBox = body->getBoundingBox();
+    EXPECT_EQ(bodyBox.origin, eng::Vec2(54, 352)) << "the bottom edge, and all on it, stay put";
+    std::vector<std::pair<std::string, eng::Rect>> parts;
+    for (eng::Node* n : body->getChildren()) {
+        auto* s = dynamic_cast<eng::Sprite*>(n);
+        if (s == nullptr) continue;
+        eng::Rect box = s->getBoundingBox();
+        box.origin = box.origin + bodyBox.origin;
+        parts.emplace_back(s->getTexture() ? s->getTexture()->getPath() + " " + std::to_string(int(box.origin.y))
+                                           : std::string("?"),
+                           box);
+    }
+    ASSERT_EQ(parts.size(), 8u) << "title, four switches, two buttons and the close button";
+    // Pictures that only touch along an edge (the two switches of a row) do not cover each other.
+    const auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+               b.getMinY() < a.getMaxY();
+    };
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const eng::Rect& a = parts[i].second;
+        EXPECT_TRUE(a.getMinY() >= bodyBox.getMinY() && a.getMaxY() <= bodyBox.getMaxY()) << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(overlap(a, parts[j].second)) << parts[i].first << " / " << parts[j].first;
+    }
+    // The older pictures where they were, the new switches above them.
+    const std::pair<int, eng::Vec2> at[] = {
+        {CLayerOption::kTagMusic, kMusic}, {CLayerOption::kTagEffects, kEffects},
+        {CLayerOption::kTagSpeed, kSpeed}, {CLayerOption::kTagVibrate, kVibrate}};
+    for (const auto& [tag, centre] : at) {
+        eng::Sprite* s = picture(o, tag);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->getPosition() + bodyBox.origin, centre) << tag;
+    }
 }
 
 TEST_F(OptionTest, PrivacyLicenceChartAndClose)

@@ -2,12 +2,16 @@
 // across days, the channel list (what is open, where it opens, entering and the lack toast, the
 // drag that lets a press go), the menu buttons, leaving the application, the two video rewards,
 // and the platform answers and taps that must not reach what they are not meant for.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "app/HbUtil.h"
+#include "engine/View.h"
 #include "game/CSceneGame.h"
 #include "tests/screens/MenuFixture.h"
 
@@ -499,6 +503,67 @@ TEST_F(MenuTest, TheListTakesTouchesOnlyWhereItIsSeen)
     }
 }
 
+// Money paid while the menu is up (the day's bonus during the start-up chain, the free charge
+// from its popup) opens the cards it now affords at once; with the bonus, the list also opens
+// where the new money puts it.
+TEST_F(MenuTest, TheListFollowsMoneyPaidOnTheMenu)
+{
+    const auto isOpen = [this](int channel) {
+        const int pic = CSceneMenu::getChannelPicture(channel);
+        const bool cell = card(channel)->getTextureRect() == eng::Rect(float(pic % 2 * 254), float(pic / 2 * 174), 254, 174);
+        bool white = false;
+        for (eng::Node* n : card(channel)->getChildren())
+            if (auto* l = dynamic_cast<eng::Label*>(n); l != nullptr && l->getTextColor().r == 255) white = true;
+        return cell && white;
+    };
+    const auto closeBy = [this](CSceneMenu* m, int tag) {
+        for (int i = 0; i < 120; ++i) {
+            auto* p = m->getChildByTag<CHbLayer>(tag);
+            if (p == nullptr) break;
+            if (p->state == CHbLayer::kStateNormal) back();
+            frames(1);
+        }
+        for (int i = 0; i < 120 && m->state != CHbLayer::kStateNormal; ++i) frames(1);
+        ASSERT_EQ(m->state, CHbLayer::kStateNormal);
+    };
+
+    {
+        SCOPED_TRACE("the day's bonus");
+        apptest::resetApp();
+        quietPlayer(1950000);
+        app->daily_count = 0;
+        app->daily_time = 0;  // never attended: day 1 pays 100,000
+        CSceneMenu* m = visit();
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->state, CSceneMenu::kStateDaily);
+        ASSERT_EQ(app->money, 2050000u);
+        EXPECT_TRUE(isOpen(4)) << "매니아 2만 is affordable under the board already";
+        EXPECT_FALSE(isOpen(5));
+        closeBy(m, CSceneMenu::kTagPopDaily);
+        EXPECT_TRUE(isOpen(4));
+        EXPECT_FLOAT_EQ(list()->getContentOffset().y, CSceneMenu::getInitialListOffset(2050000));
+        EXPECT_FLOAT_EQ(list()->getContentOffset().y, -1200);
+    }
+    {
+        SCOPED_TRACE("the free charge");
+        apptest::resetApp();
+        quietPlayer(0);
+        CSceneMenu* m = visitReady();
+        ASSERT_NE(m, nullptr);
+        EXPECT_FALSE(isOpen(0));
+        EXPECT_FALSE(isOpen(12));
+        tap(kFreeCharge.x, kFreeCharge.y);
+        seconds(0.25);
+        tap(kPopSecond.x, kPopSecond.y);
+        CHbLayer::getMainLayer()->onSendIntValue(0);
+        ASSERT_EQ(app->money, 100000u);
+        closeBy(m, CSceneMenu::kTagPopFreeCharge);
+        EXPECT_TRUE(isOpen(0));
+        EXPECT_TRUE(isOpen(12));
+        EXPECT_FALSE(isOpen(1));
+    }
+}
+
 // ---------------------------------------------------------------- the menu buttons
 
 TEST_F(MenuTest, MenuButtons)
@@ -535,6 +600,46 @@ TEST_F(MenuTest, MenuButtons)
         if (c.call != nullptr) expected.push_back(c.call);
         EXPECT_EQ(bridge.methods(), expected);
         for (int i = 1; i <= 5; ++i) EXPECT_FLOAT_EQ(m->getChildByTag(CSceneMenu::kTagButton + i)->getScale(), 1.0f);
+    }
+}
+
+// A finger that goes down on a menu button and slides belongs to the button: the list beneath
+// stays where it was, and the button still answers on release. The same slide on the list
+// scrolls it.
+TEST_F(MenuTest, ASlideThatStartsOnAButtonDoesNotScrollTheList)
+{
+    struct Case {
+        const char* name;
+        eng::Vec2 at;
+        bool scrolls;
+        int stateAfter;
+    };
+    const Case cases[] = {
+        {"options", kOptions, false, CSceneMenu::kStateOption},
+        {"more_games", kMoreGames, false, CHbLayer::kStateNormal},
+        {"free_charge", kFreeCharge, false, CSceneMenu::kStateFreeCharge},
+        {"the_list_beside_the_cards", eng::Vec2(440, 400), true, CHbLayer::kStateNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        apptest::resetApp();
+        quietPlayer(1000000);
+        CSceneMenu* m = visitReady();
+        ASSERT_NE(m, nullptr);
+        const float before = list()->getContentOffset().y;
+        down(c.at.x, c.at.y);
+        frames(1);
+        for (int step = 1; step <= 5; ++step) {
+            move(c.at.x, c.at.y + 30.0f * static_cast<float>(step));
+            frames(1);
+        }
+        if (c.scrolls)
+            EXPECT_GT(list()->getContentOffset().y, before + 100);
+        else
+            EXPECT_FLOAT_EQ(list()->getContentOffset().y, before);
+        up(c.at.x, c.at.y + 150);
+        frames(1);
+        EXPECT_EQ(m->state, c.stateAfter);
     }
 }
 
@@ -721,6 +826,33 @@ TEST_F(MenuTest, FreeChargePaidOnce)
     EXPECT_EQ(app->money, 150000u);
 }
 
+// Money near the top of its range stays at the top when the reward is paid, instead of
+// wrapping round to almost nothing; the file keeps the same.
+TEST_F(MenuTest, FreeChargeNearTheTopOfMoneyStaysThere)
+{
+    const uint64_t kTop = UINT64_MAX;
+    struct Case {
+        uint64_t money, after;
+    };
+    const Case cases[] = {{kTop - 100000, kTop}, {kTop - 99999, kTop}, {kTop - 5, kTop}, {kTop, kTop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.money));
+        apptest::resetApp();
+        quietPlayer(c.money);
+        visitReady();
+        tap(kFreeCharge.x, kFreeCharge.y);
+        seconds(0.25);
+        tap(kPopSecond.x, kPopSecond.y);
+        ASSERT_EQ(bridge.count("ShowVideoAD"), 1);
+        bridge.calls.clear();
+        CHbLayer::getMainLayer()->onSendIntValue(0);
+        EXPECT_EQ(app->money, c.after);
+        app->money = 0;
+        ASSERT_TRUE(app->Load());
+        EXPECT_EQ(app->money, c.after);
+    }
+}
+
 // ---------------------------------------------------------------- stray platform answers
 
 // A platform answer may come at any moment (a late video result, a full-screen advert closed
@@ -785,6 +917,93 @@ TEST_F(MenuTest, PlatformAnswersOutsideTheVideoPopupsAreIgnored)
 }
 
 // ---------------------------------------------------------------- pictures
+
+// The badges laid on the advert-removal and more-games buttons (the time left, HOT) leave the
+// buttons' words readable: drawn with and without the badges, the pictures differ nowhere on
+// the word, and the word is there to read.
+TEST_F(MenuTest, TheBadgesLeaveTheButtonsWordsReadable)
+{
+    quietPlayer(1000000);
+    app->no_ads_until = Clock::Now() + 200;
+    CSceneMenu* m = visitReady();
+    ASSERT_NE(m, nullptr);
+    seconds(0.6);
+    shot("menu_badges");
+    eng::View* view = director()->getView();
+    ASSERT_NE(view, nullptr);
+
+    struct Badged {
+        const char* cell;
+        int button;  // 1..5
+        eng::Node* badge;
+    };
+    eng::Node* noAds = m->getChildByTag(CSceneMenu::kTagButton + 3);
+    eng::Node* more = m->getChildByTag(CSceneMenu::kTagButton + 4);
+    ASSERT_NE(noAds, nullptr);
+    ASSERT_NE(more, nullptr);
+    eng::Node* hot = nullptr;
+    for (eng::Sprite* s : sprites(more, "menu_object.png"))
+        if (s != more) hot = s;
+    const Badged badged[] = {{"ad_removal", 3, noAds->getChildByTag(CSceneMenu::kTagAdBadge)}, {"more_games", 4, hot}};
+    for (const Badged& b : badged) {
+        ASSERT_NE(b.badge, nullptr) << b.cell;
+        ASSERT_TRUE(b.badge->isVisible()) << b.cell;
+    }
+
+    const auto frame = [&] {
+        director()->drawScene();
+        SDL_Surface* s = view->readFrame();
+        EXPECT_NE(s, nullptr);
+        std::vector<uint32_t> px;
+        if (s == nullptr) return px;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                px.push_back(*reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4));
+        SDL_FreeSurface(s);
+        return px;
+    };
+    const std::vector<uint32_t> withBadges = frame();
+    for (const Badged& b : badged) b.badge->setVisible(false);
+    const std::vector<uint32_t> without = frame();
+    ASSERT_EQ(withBadges.size(), size_t(540 * 960));
+    ASSERT_EQ(without.size(), withBadges.size());
+    int changed = 0;
+    for (size_t i = 0; i < withBadges.size(); ++i) changed += withBadges[i] != without[i];
+    EXPECT_GT(changed, 1000) << "the badges are drawn";
+
+    for (const Badged& b : badged) {
+        SCOPED_TRACE(b.cell);
+        const assetgen::MenuButtonFace* face = nullptr;
+        for (const auto& f : assetgen::kMenuButtonFaces)
+            if (std::strcmp(f.cell, b.cell) == 0) face = &f;
+        ASSERT_NE(face, nullptr);
+        // The cell's top left on the frame (rows from the top): the button's centre less half the cell.
+        const eng::Vec2 centre = m->getChildByTag(CSceneMenu::kTagButton + b.button)->getPosition();
+        const int left = int(centre.x) - 56, top = 960 - (int(centre.y) + 38);
+        const auto white = [&](size_t i) {
+            const auto* c = reinterpret_cast<const uint8_t*>(&without[i]);
+            return c[0] > 235 && c[1] > 235 && c[2] > 235;
+        };
+        // The word's box as the art lays it out: nothing of it changes, and it holds lettering.
+        int covered = 0, lettered = 0;
+        for (int y = face->word.y; y < face->word.y + face->word.h; ++y)
+            for (int x = face->word.x; x < face->word.x + face->word.w && left + x < 540; ++x) {
+                const size_t i = size_t(top + y) * 540 + size_t(left + x);
+                covered += withBadges[i] != without[i];
+                lettered += white(i);
+            }
+        EXPECT_EQ(covered, 0) << "pixels of the word's box that a badge changes";
+        EXPECT_GT(lettered, 40) << "white lettering in the word's box";
+        // And whatever the layout says: the badge hides no white lettering anywhere on the button.
+        int hidden = 0;
+        for (int y = 0; y < 76; ++y)
+            for (int x = 0; x < 112 && left + x < 540; ++x) {
+                const size_t i = size_t(top + y) * 540 + size_t(left + x);
+                hidden += white(i) && withBadges[i] != without[i];
+            }
+        EXPECT_EQ(hidden, 0) << "white pixels of the button that a badge changes";
+    }
+}
 
 TEST_F(MenuTest, EveryPictureIsACellOfTheManifestAndShots)
 {

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "screens/CLayerPopMenu.h"
 #include "tests/screens/PopupFixture.h"
+#include "tests/support/InkCover.h"
 
 namespace {
 
@@ -292,6 +294,47 @@ TEST_F(PopMenuTest, Screenshots)
     app->no_ads_until = Clock::Now() + 187;
     openAndWait(CLayerPopMenu::kNoAds);
     shot("menu_no_ads_countdown");
+}
+
+// Every text of every dialog stands clear of the dialog's other pictures: no close mark over
+// it, no icon under it, nothing reaching into the box its letters fill.
+TEST_F(PopMenuTest, NoPictureOfADialogReachesIntoItsText)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool reviewDone;
+    };
+    const Case cases[] = {
+        {"leave", CLayerPopMenu::kQuitApp, true},         {"leave_asking_review", CLayerPopMenu::kQuitApp, false},
+        {"review", CLayerPopMenu::kReview, false},        {"give_up", CLayerPopMenu::kGiveUp, true},
+        {"free_money", CLayerPopMenu::kFreeMoney, true},  {"no_ads", CLayerPopMenu::kNoAds, true},
+        {"next_card", CLayerPopMenu::kNextCard, true},    {"double_win", CLayerPopMenu::kDoubleWin, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->review_done = c.reviewDone;
+        CLayerPopMenu* pop = openAndWait(c.kind);
+        std::vector<eng::Node*> all;
+        pop->collectInDrawOrder(all);
+        int texts = 0;
+        for (eng::Node* node : all) {
+            auto* text = dynamic_cast<eng::Label*>(node);
+            if (text == nullptr) continue;
+            ++texts;
+            const testsupport::InkBox letters = testsupport::LettersOf(text, pop).box;
+            ASSERT_FALSE(letters.empty()) << text->getString();
+            for (eng::Node* other : pop->body->getChildren()) {
+                if (other == text || testsupport::IsAncestorOf(other, text)) continue;
+                EXPECT_EQ(testsupport::InkInside(other, letters), 0)
+                    << "a picture at (" << other->getPosition().x << ", " << other->getPosition().y
+                    << ") of the body reaches into \"" << text->getString() << "\" at " << letters.str();
+            }
+        }
+        EXPECT_GT(texts, 0);
+        pop->removeFromParent(true);
+        frames(1);
+    }
 }
 
 }  // namespace

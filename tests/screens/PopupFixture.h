@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "base/Log.h"
@@ -78,7 +79,7 @@ protected:
         PlatformBridge::Install(&bridge);
 
         gm = CGameManager::GetInstance();
-        gm->use_app = false;
+        AppGameWorld::installOnTable(false);
 
         director()->reset();
         auto scene = eng::Scene::create();
@@ -95,7 +96,7 @@ protected:
         PlatformBridge::Install(nullptr);
         Clock::UseSystem();
         AppManager::setSaveDirectory("");
-        gm->use_app = true;
+        AppGameWorld::installOnTable(true);
     }
 
     // The table's tests give a parent that also answers the decision popups.
@@ -160,12 +161,14 @@ protected:
     void shot(const std::string& name)
     {
         // A table-green ground under everything, so that a popup is seen as it stands over a
-        // screen, its blind dimming what lies beneath.
+        // screen, its blind dimming what lies beneath; a test's own stand-in screen (at z -1)
+        // stays above it.
         constexpr int kGroundTag = 9999;
+        constexpr int kGroundZ = -100;
         if (parent->getChildByTag(kGroundTag) == nullptr) {
             auto ground = std::make_unique<eng::DrawNode>();
             ground->drawSolidRect(eng::Vec2(0, 0), eng::Vec2(540, 960), eng::Color4F(0.13f, 0.36f, 0.2f, 1));
-            parent->addChild(std::move(ground), -1, kGroundTag);
+            parent->addChild(std::move(ground), kGroundZ, kGroundTag);
         }
         EXPECT_NE(testsupport::SaveShot(NURI_SHOTS_DIR, name), "");
     }

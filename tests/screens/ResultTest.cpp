@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AppGameWorld.h"
+#include "engine/Label.h"
 #include "screens/CLayerPopMenu.h"
 #include "screens/CLayerResult.h"
+#include "table/CNodeGUI.h"
 #include "tests/screens/PopupFixture.h"
+#include "tests/support/InkCover.h"
 
 namespace {
 
@@ -23,12 +27,19 @@ const eng::Vec2 kOfferClose(396, 558);
 
 constexpr int kResultState = 16;
 
+// The table scene as far as the result popup sees it: the game pays the doubled winnings.
+class TableStub : public popuptest::ParentStub, public DoubleWinningsPayer {
+public:
+    uint64_t payDoubleWinnings() override { return CGameManager::GetInstance()->payDoubleWinnings(); }
+};
+
 class ResultTest : public PopupFixture {
 protected:
+    std::unique_ptr<popuptest::ParentStub> makeParent() override { return std::make_unique<TableStub>(); }
     void SetUp() override
     {
         PopupFixture::SetUp();
-        gm->use_app = true;  // the settlement hands its outcome to the record, as in the game
+        AppGameWorld::installOnTable(true);  // the settlement hands its outcome to the record, as in the game
         gm->stake = 1000;
         gm->win_score = 7;
         gm->win_multi = 5;
@@ -342,7 +353,7 @@ TEST_F(ResultTest, OfferDeclinedOrStrayResultsChangeNothing)
 TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
 {
     CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = false;
+    AppGameWorld::installOnTable(false);
     struct Case {
         int winner;
         uint64_t win, comMoney;
@@ -373,7 +384,7 @@ TEST(DoubleWinnings, OncePerSettlementOfAWinOfTheUser)
     gm->paid_money = 100;
     EXPECT_EQ(gm->payDoubleWinnings(), 5u) << "the money stops at its largest value";
     EXPECT_EQ(gm->money[0], UINT64_MAX);
-    gm->use_app = true;
+    AppGameWorld::installOnTable(true);
 }
 
 TEST_F(ResultTest, Screenshots)
@@ -393,5 +404,141 @@ TEST_F(ResultTest, Screenshots)
     seconds(1.0);
     shot("result_lose");
 }
+
+// The popup over the table's own panels, where the money of both players stands just above and
+// just below its body: every number on the screen must stay readable while the popup is open,
+// whatever it dances, spins or sparkles around its mark.
+class ResultOverTable : public ResultTest {
+protected:
+    void SetUp() override
+    {
+        ResultTest::SetUp();
+        gm->first_player = 0;
+        gm->nagari = 0;
+        gui = parent->addChild(CNodeGUI::create(), -1);
+    }
+
+    static bool shown(const eng::Node* n)
+    {
+        for (; n != nullptr; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
+    // The shown labels with a digit in them: the money and the score lines of the popup and of
+    // both panels.
+    std::vector<eng::Label*> numbers() const
+    {
+        std::vector<eng::Node*> all;
+        scene()->collectInDrawOrder(all);
+        std::vector<eng::Label*> out;
+        for (eng::Node* n : all) {
+            auto* label = dynamic_cast<eng::Label*>(n);
+            if (label == nullptr || !shown(label)) continue;
+            const std::string& text = label->getString();
+            if (std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                out.push_back(label);
+        }
+        return out;
+    }
+    // The letters of every number on the screen, as they show with nothing of the popup over them.
+    struct Number {
+        eng::Label* label;
+        bool own;  // the popup's own, not the table's
+        testsupport::InkLetters letters;
+    };
+    std::vector<Number> lettersOfTheNumbers() const
+    {
+        std::vector<Number> out;
+        eng::Node* pop = parent->getChildByTag(CLayerResult::kTag);
+        for (eng::Label* label : numbers())
+            out.push_back({label, testsupport::IsAncestorOf(pop, label), testsupport::LettersOf(label, pop)});
+        return out;
+    }
+    // "when: text (what is hidden)" for every number that the popup does not leave readable now:
+    // its own, and the table's too once `table` is set.
+    static std::vector<std::string> unreadable(const std::vector<Number>& numbers, const std::string& when, bool table)
+    {
+        const testsupport::InkFrame now = testsupport::DrawInkFrame();
+        std::vector<std::string> out;
+        for (const Number& n : numbers) {
+            if (!table && !n.own) continue;
+            const testsupport::InkCover cover = testsupport::CoverOf(n.letters, now);
+            if (!cover.readable())
+                out.push_back(when + ": \"" + n.label->getString() + "\" " + std::to_string(cover.covered) + " of " +
+                              std::to_string(cover.ink) + " px hidden at " + cover.hidden.str() + " (letters " +
+                              cover.letters.str() + ")");
+        }
+        return out;
+    }
+
+    CNodeGUI* gui = nullptr;
+};
+
+struct Showing {
+    const char* name;
+    int winner;
+    uint64_t playerMoney, comMoney, win;  // before the settlement
+    bool best;
+    const char* shot;  // a picture of it at rest, or null
+};
+
+// The screens a player saw covered first (a win of 4만5000 with the best-record badge while the
+// computer keeps 993만; a loss to a computer that then holds 2000만), then the widest amounts a
+// channel pays and the two kinds whose figures stand further out.
+const Showing kShowings[] = {
+    {"win_with_best", 0, 1000000, 9975000, 45000, true, "result_win_best_over_table"},
+    {"win_without_best", 0, 1000000, 9975000, 45000, false, nullptr},
+    {"loss", 1, 1000000, 19965000, 35000, false, "result_lose_over_table"},
+    {"large_win_with_best", 0, 900000000, 49950000000, 1235000000, true, nullptr},
+    {"large_loss", 1, 9000000000, 49950000000, 1235000000, false, nullptr},
+    {"win_opponent_broke", 0, 1000000, 20000, 35000, true, nullptr},
+    {"loss_player_broke", 1, 20000, 9000000, 35000, false, nullptr},
+};
+
+class ResultNumbers : public ResultOverTable, public ::testing::WithParamInterface<Showing> {};
+
+TEST_P(ResultNumbers, StayReadableWhileThePopupIsOpen)
+{
+    const Showing& s = GetParam();
+    app->best_win_money = s.best ? 0 : UINT64_MAX;
+    settle(s.winner, s.playerMoney, s.comMoney, s.win);
+    ASSERT_EQ(app->new_best_state == 2, s.best);
+    // The longest breakdown there is: five lines, every part and every multiplier.
+    for (int* part : {&gm->win_score_kwang, &gm->win_score_ten, &gm->win_score_line, &gm->win_score_pi,
+                      &gm->win_hongdan, &gm->win_cheongdan, &gm->win_chodan, &gm->win_godori, &gm->win_go_count})
+        *part = 3;
+    for (int* multi : {&gm->multi_go, &gm->multi_gwangbak, &gm->multi_meongbak, &gm->multi_pibak, &gm->multi_gobak,
+                       &gm->multi_shake, &gm->multi_nagari, &gm->multi_president})
+        *multi = 2;
+    gui->initGUI();
+    gui->offTurn();  // the pulse of the turn highlight is the table's own, over its own texts
+    CLayerResult* pop = open();
+    ASSERT_NE(pop, nullptr);
+
+    // The popup's own numbers from its first frame; the table's once the meteor of a win has
+    // crossed the screen (it flies for a second, under the body but over everything else). Then
+    // through the sparkles' cycle and both frames of the dance.
+    const std::vector<Number> money = lettersOfTheNumbers();
+    std::vector<std::string> faults;
+    for (int step = 0; step <= 30; ++step) {
+        const std::vector<std::string> now = unreadable(money, "at " + std::to_string(step * 100) + " ms", step >= 10);
+        faults.insert(faults.end(), now.begin(), now.end());
+        seconds(0.1);
+    }
+    if (s.shot != nullptr) shot(s.shot);
+    // The breakdown in place of the money.
+    tap(kDetailSwitch.x, kDetailSwitch.y);
+    ASSERT_TRUE(pop->showDetail);
+    const std::vector<Number> breakdown = lettersOfTheNumbers();
+    for (int step = 0; step < 4; ++step) {
+        const std::vector<std::string> now = unreadable(breakdown, "breakdown +" + std::to_string(step * 250) + " ms", true);
+        faults.insert(faults.end(), now.begin(), now.end());
+        seconds(0.25);
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, ResultNumbers, ::testing::ValuesIn(kShowings),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

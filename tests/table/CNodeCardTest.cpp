@@ -2,6 +2,9 @@
 // marks, bomb dummies, the next-card preview and the game speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Label.h"
 #include "rules/CGamePlayer.h"
 #include "tests/table/CardsFixture.h"
@@ -25,7 +28,7 @@ TEST_F(CardView, ResetBuildsTheDeckTheIconAndTheCountBoxes) {
     for (int t = 0; t < 51; ++t) {
         eng::Sprite* c = card(t);
         ASSERT_NE(c, nullptr) << t;
-        ExpectAt(c, 270, 546 + 2 * t);
+        ExpectAt(c, deckPlace(t));
         EXPECT_EQ(c->getLocalZOrder(), t);
         EXPECT_FLOAT_EQ(c->getScale(), 0.7f);
         auto* shadow = c->getChildByTag<eng::Sprite>(100);
@@ -39,7 +42,7 @@ TEST_F(CardView, ResetBuildsTheDeckTheIconAndTheCountBoxes) {
     auto* icon = layer->getChildByTag<eng::Sprite>(102);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->isVisible());
-    ExpectAt(icon, 270, 646);
+    ExpectAt(icon, deckPlace(50), "on the top card");
     EXPECT_EQ(icon->getLocalZOrder(), 900);
     EXPECT_EQ(icon->getTextureRect(), kCellNextIcon);
     for (int p = 0; p < 2; ++p) {
@@ -64,7 +67,7 @@ TEST_F(CardView, ANewGameRebuildsFromScratch) {
     const int dummy = cards->make_card_bomb(0, 3);
     cards->initCard();
     EXPECT_EQ(cards->getSpriteCardMainByTag(dummy), nullptr);
-    ExpectAt(card(5), 270, 556);
+    ExpectAt(card(5), deckPlace(5));
     EXPECT_EQ(cards->getSpriteCardImageByTag(5)->getColor(), (eng::Color3B{255, 255, 255}));
     EXPECT_EQ(cards->getZCounter(), 251);
     EXPECT_EQ(cards->getBombTagCounter(), 51);
@@ -102,7 +105,7 @@ TEST_F(CardView, BombDummiesTakeTheNextTagAndAHandPlace) {
         EXPECT_EQ(tag, expectTag++);
         ASSERT_NE(card(tag), nullptr);
         EXPECT_EQ(card(tag)->getLocalZOrder(), 10000 + tag);
-        EXPECT_EQ(card(tag)->getPosition(), handPlace(c.player, c.place));
+        EXPECT_EQ(card(tag)->getPosition(), handPlace(c.player, c.place, cards->getOwnRowCards()));
         EXPECT_FLOAT_EQ(card(tag)->getScale(), 0.8f);
         EXPECT_EQ(face(tag), c.cell);
         EXPECT_EQ(gm->playerOwnGetTag(c.player, c.place), tag) << "the dummy is recorded in the hand";
@@ -227,11 +230,12 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
     cards->setViewOwnCard(true);
     EXPECT_TRUE(cards->isOwnViewCompact()) << "set at once";
     runFor(0.05);
-    EXPECT_NEAR(card(gm->playerOwnGetTag(0, 7))->getPositionX(), (42 + 27 + 54 * 7) / 2.0, 0.5) << "half way";
+    EXPECT_NEAR(card(gm->playerOwnGetTag(0, 7))->getPositionX(), (handPlace(0, 7, 10).x + 27 + 54 * 7) / 2.0, 0.5)
+        << "half way";
     runFor(0.05);
     for (int i = 0; i < 9; ++i) {
         const int tag = gm->playerOwnGetTag(0, i);
-        ExpectAt(card(tag), 27 + 54 * i, 128);
+        ExpectAt(card(tag), compactHandPlace(i));
         EXPECT_FLOAT_EQ(card(tag)->getScale(), 0.57f);
     }
     ExpectAt(card(played), 300, 600, "the played card");
@@ -243,7 +247,7 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
 
     cards->set_sprite_player_arrange(0, 0, played, 9);
     runFor(0.2 / 4.5 + 0.01);
-    ExpectAt(card(played), 27 + 54 * 9, 128, "arranged into the compact row");
+    ExpectAt(card(played), compactHandPlace(9), "arranged into the compact row");
 
     cards->setViewOwnCard(false);
     EXPECT_TRUE(cards->isOwnViewCompact()) << "the normal view clears the flag only after 0.1";
@@ -252,10 +256,43 @@ TEST_F(CardView, TheCompactHandAndItsFlag) {
     runFor(0.02);
     EXPECT_FALSE(cards->isOwnViewCompact());
     for (int i = 0; i < 9; ++i) {
-        ExpectAt(card(gm->playerOwnGetTag(0, i)), handPlace(0, i).x, handPlace(0, i).y);
+        // Nine cards are left: the row closes up for nine.
+        ExpectAt(card(gm->playerOwnGetTag(0, i)), handPlace(0, i, 9).x, handPlace(0, i, 9).y);
         EXPECT_FLOAT_EQ(card(gm->playerOwnGetTag(0, i))->getScale(), 0.8f);
     }
     EXPECT_FALSE(mark->isPaused());
+}
+
+TEST_F(CardView, TheUsersRowDrawsEachCardOverItsLeftNeighbour) {
+    // A closed-up row shows only the left part of each card but the last: the draw order must
+    // follow the places, whatever order the cards were raised in, for the touch grid to find
+    // the card a finger is on.
+    rig({0, 4, 8, 12, 16, 20, 24, 28, 32, 36}, {}, {}, {});
+    cards->layoutFromModel();
+    std::vector<eng::Node*> row;
+    for (int i = 0; i < 10; ++i) row.push_back(card(gm->playerOwnGetTag(0, i)));
+    auto inPlaceOrder = [&] {
+        std::vector<eng::Node*> drawn;
+        cards->getCardLayer()->collectInDrawOrder(drawn);
+        auto at = [&](eng::Node* n) { return std::find(drawn.begin(), drawn.end(), n) - drawn.begin(); };
+        for (int i = 1; i < 10; ++i)
+            if (at(row[i]) < at(row[i - 1])) return false;
+        return true;
+    };
+    EXPECT_TRUE(inPlaceOrder()) << "laid from the model";
+
+    // The scene re-lays a sorted hand from its last place to its first; a card dealt or drawn
+    // since was raised over the others.
+    cards->sprite_func_card_zorder_up(row[3]);
+    for (int i = 9; i >= 0; --i) cards->set_sprite_player_arrange(0, 0, gm->playerOwnGetTag(0, i), i);
+    runFor(0.2 / 4.5 + 0.01);
+    EXPECT_TRUE(inPlaceOrder()) << "after re-laying";
+    for (eng::Node* n : row)
+        EXPECT_LT(n->getLocalZOrder(), 10000 + cards->getZCounter()) << "below whatever is raised next";
+
+    cards->sprite_func_card_zorder_up(row[5]);
+    cards->setViewOwnCard(false);
+    EXPECT_TRUE(inPlaceOrder()) << "when the user's turn shows the hand";
 }
 
 TEST_F(CardView, AFloorSlotSpreadsAllButItsFirstCard) {
@@ -265,13 +302,13 @@ TEST_F(CardView, AFloorSlotSpreadsAllButItsFirstCard) {
               third = deck->get_tag_on_badak(0, 2), lone = deck->get_tag_on_badak(1, 0);
     cards->setViewBadakCard(true, 0);
     cards->setViewBadakCard(true, 1);
-    ExpectAt(card(first), 50, 720);
-    ExpectAt(card(second), 72, 698);
-    ExpectAt(card(third), 94, 676);
-    ExpectAt(card(lone), 180, 720);
+    ExpectAt(card(first), floorPlace(0, 0));
+    ExpectAt(card(second), floorPlace(0, 1, true));
+    ExpectAt(card(third), floorPlace(0, 2, true));
+    ExpectAt(card(lone), floorPlace(1, 0));
     cards->setViewBadakCard(false, 0);
-    ExpectAt(card(second), 58, 712);
-    ExpectAt(card(third), 66, 704);
+    ExpectAt(card(second), floorPlace(0, 1));
+    ExpectAt(card(third), floorPlace(0, 2));
     cards->setViewBadakCard(true, 12);  // not a slot: logged, nothing moves
 }
 
@@ -289,7 +326,7 @@ TEST_F(CardView, ArrangingEasesOnlyAtTheSlowSpeed) {
         ASSERT_FLOAT_EQ(cards->getGameSpeed(), c.speed);
         const int tag = handTag(0, 0);
         card(tag)->setPosition(270, 646);
-        const eng::Vec2 to = handPlace(0, 0);
+        const eng::Vec2 to = handPlace(0, 0, 2);
         cards->set_sprite_player_arrange(0, 0, tag, 0);
         runFor(0.05 / c.speed);
         const float linear = 270 + (to.x - 270) * 0.25f;
@@ -310,30 +347,30 @@ TEST_F(CardView, FloorArrangeAndQuickPlacement) {
     cards->set_sprite_badak_arrange(0.3f, 0.3f, a, 1, 1);
     EXPECT_EQ(card(a)->getLocalZOrder(), 251) << "re-ordered to the running counter at once";
     runTo(0.3 / 4.5 - 0.005);
-    ExpectAt(card(a), 50, 720, "waits its scaled delay");
+    ExpectAt(card(a), floorPlace(0, 0), "waits its scaled delay");
     runTo(0.6 / 4.5 + 0.001);
-    ExpectAt(card(a), 188, 712);
+    ExpectAt(card(a), floorPlace(1, 1));
     EXPECT_EQ(card(a)->getLocalZOrder(), 10000 + 252);
 
     card(b)->setScale(1.2f);
     cards->set_sprite_badak_arrange_result(b, 4, 2);
     EXPECT_FLOAT_EQ(card(b)->getScale(), 0.7f);
     runFor(0.1 + 0.001);  // not scaled
-    ExpectAt(card(b), 376, 704);
+    ExpectAt(card(b), floorPlace(4, 2));
 }
 
 TEST_F(CardView, JunkIsReLaidAtOnce) {
     rig({}, {}, {}, {});
     const int tag = tagOf(kJunk[3]);
     cards->set_arrange_pi(5.0f, 1, tag, 8);
-    ExpectAt(card(tag), 434, 880);
+    ExpectAt(card(tag), pilePlace(1, KIND_PI, 8));
 }
 
 TEST_F(CardView, TheNextCardPreview) {
     cards->show_next_card_icon(30);
     eng::Node* icon = cards->getCardLayer()->getChildByTag(102);
     EXPECT_TRUE(icon->isVisible());
-    ExpectAt(icon, 270, 606);
+    ExpectAt(icon, deckPlace(30));
     cards->hide_next_card_icon();
     EXPECT_FALSE(icon->isVisible());
 
@@ -345,7 +382,7 @@ TEST_F(CardView, TheNextCardPreview) {
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->getParent(), cards) << "on the node itself, above the card layer";
     EXPECT_EQ(preview->getLocalZOrder(), 900);
-    ExpectAt(preview, 270, 606);
+    ExpectAt(preview, deckPlace(30));
     EXPECT_FLOAT_EQ(preview->getScale(), 0.7f);
     EXPECT_EQ(preview->getTextureRect(), faceOf(17));
     EXPECT_EQ(preview->getOpacity(), 0);

@@ -264,11 +264,14 @@ TEST_F(CardMotion, DealtCardsLandFaceUpOnTheFloorAndInTheUsersHand) {
              "floor card landed at delay + 0.2");
     EXPECT_NEAR(card(toFloor.tag)->getScale(), 0.7f, 1e-4);
     runTo(0.7 / s + kEps);
-    ExpectAt(card(toUser.tag), handPlace(0, toUser.place).x, handPlace(0, toUser.place).y, "hand card at delay + 0.3");
+    // A game is dealt into the places of a full hand's row.
+    const eng::Vec2 userPlace = handPlace(0, toUser.place, kHandPlaces);
+    ExpectAt(card(toUser.tag), userPlace.x, userPlace.y, "hand card at delay + 0.3");
     EXPECT_NEAR(card(toUser.tag)->getScale(), 0.8f, 1e-4);
     runTo(1.0 / s);
     EXPECT_EQ(face(toComputer.tag), kCellBack) << "the computer's cards stay face down";
-    ExpectAt(card(toComputer.tag), handPlace(1, toComputer.place).x, handPlace(1, toComputer.place).y);
+    ExpectAt(card(toComputer.tag), handPlace(1, toComputer.place, kHandPlaces).x,
+             handPlace(1, toComputer.place, kHandPlaces).y);
 
     for (double at : {0.2 / s, 0.4 / s, 0.6 / s}) EXPECT_NEAR(heardAt(kMove, at - 0.001), at, kHear);
     EXPECT_EQ(timesHeard(kMove), 3);
@@ -344,7 +347,7 @@ TEST_F(CardMotion, ABombDummyGoesToTheFrontAndVanishesOnTheRealClock) {
     cards->actionMoveCardPlayerByBomb(0.3f, 0, dummy);
     const double s = 4.5;
     runTo(0.8 / s + kEps);
-    ExpectAt(card(dummy), 270, 354, "at the user's front");
+    ExpectAt(card(dummy), frontPlace(0), "at the user's front");
     EXPECT_NEAR(card(dummy)->getScale(), 1.0f, 1e-4);
     EXPECT_EQ(card(dummy)->getChildByTag(100)->getPosition(), eng::Vec2(-8, -8)) << "lifted, never set down";
     runTo(0.8 - kEps);
@@ -364,11 +367,11 @@ TEST_F(CardMotion, ABonusCardGoesToTheFrontThenToTheJunk) {
     cards->actionMoveCardToPlayerGetOwn(0.1f, 0, tag, 0);
     const double s = 4.5;
     runTo(0.6 / s + kEps);
-    ExpectAt(card(tag), 270, 354);
+    ExpectAt(card(tag), frontPlace(0));
     EXPECT_NEAR(card(tag)->getScale(), 1.0f, 1e-4);
     EXPECT_EQ(card(tag)->getChildByTag(101)->getPosition(), eng::Vec2(8, 8));
     runTo(1.4 / s + kEps);
-    ExpectAt(card(tag), 424, 276);
+    ExpectAt(card(tag), pilePlace(0, KIND_PI, 0));
     EXPECT_NEAR(card(tag)->getScale(), 0.51f, 1e-4);
     EXPECT_EQ(card(tag)->getChildByTag(101)->getPosition(), eng::Vec2(0, 0)) << "set down as it flies";
     runTo(1.45 / s + kEps);
@@ -383,14 +386,15 @@ TEST_F(CardMotion, TheFlipFromTheDeckRisesTurnsAndDrops) {
     cards->actionMoveCardBackToBadak(0, tag, 6, 1, false);
     const double s = 4.5;
     runTo(0.4 / s + kEps);
-    ExpectAt(card(tag), 270, 646 + 140, "straight up 140");
+    const eng::Vec2 top = deckPlace(tag) + eng::Vec2(0, 140);
+    ExpectAt(card(tag), top, "straight up 140");
     EXPECT_NEAR(card(tag)->getScale(), 1.2f, 1e-4);
     runTo(0.6 / s - kEps);
     EXPECT_EQ(face(tag), kCellBack);
     runTo(0.6 / s + kEps);
     EXPECT_EQ(face(tag), faceOf(pic));
     runTo(1.0 / s - kEps);
-    ExpectAt(card(tag), 270, 786, "waits 0.6 at the top");
+    ExpectAt(card(tag), top, "waits 0.6 at the top");
     runTo(1.2 / s + kEps);
     ExpectAt(card(tag), to.x, to.y);
     EXPECT_NEAR(heardAt(kMove), 0, kHear);
@@ -430,7 +434,7 @@ TEST_F(CardMotion, ShuffleScattersGathersAndHandsOver) {
     runTo(1.2 + kEps);
     EXPECT_EQ(ended, 1);
     for (int t = 0; t < 51; ++t) {
-        ExpectAt(card(t), 270, 546 + 2 * t, "gathered");
+        ExpectAt(card(t), deckPlace(t), "gathered");
         EXPECT_EQ(std::fmod(card(t)->getRotation(), 360.0f), 0) << "upright, whichever way it turned";
     }
     EXPECT_NEAR(endedAt, 1.2, 2 * kEps);
@@ -486,8 +490,7 @@ TEST_F(CardMotion, ADealtTableMatchesTheModelsLayout) {
     runFor(0.3 / s + 0.01);
     expectLaidOutByTheModel();
 
-    // A play in flight, then its capture on landing. A junk card shows best: the junk pile is
-    // clear of the hand's second row, which covers the bright and animal piles early on.
+    // A play in flight, then its capture on landing: the hand's first junk card.
     int place = 0;
     for (int i = 0; i < 10; ++i)
         if (card_kind_table[deck->get_pic_by_tag(gm->playerOwnGetTag(0, i))].kind == KIND_PI) {

@@ -97,3 +97,4 @@ inline void ExpectAt(const eng::Node* n, float x, float y, const char* what = ""
     EXPECT_NEAR(n->getPositionX(), x, 0.01) << what;
     EXPECT_NEAR(n->getPositionY(), y, 0.01) << what;
 }
+inline void ExpectAt(const eng::Node* n, eng::Vec2 at, const char* what = "") { ExpectAt(n, at.x, at.y, what); }

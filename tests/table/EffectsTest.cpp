@@ -78,7 +78,9 @@ const std::vector<EffectCase>& Effects()
          {{"eff_card_empty.mp3", When::Scaled}}},
         {"Hit_Ani", [](C c) { c.effAni_Hit_Ani(2, 180, 430, kDelay); return -1.0f; }, -1, false, {}},
         {"Kiss", [](C c) { return c.effAni_Kiss(1, 0, kDelay); }, 4.5f, false,
-         {{"eff_game_jjok.mp3", When::Real}, {"eff_game_jjok1.mp3", When::Real}, {"eff_game1_jjok.mp3", When::Real}}},
+         {{"eff_game_jjok.mp3", When::Scaled},
+          {"eff_game_jjok1.mp3", When::Scaled},
+          {"eff_game1_jjok.mp3", When::Scaled}}},
         {"Puk", [](C c) { return c.effAni_Puk(1, 0, kDelay); }, 4.5f, false,
          {{"eff_game_bbuk.mp3", When::Scaled}, {"bad", When::Scaled}}},
         {"DDadak", [](C c) { return c.effAni_DDadak(1, 0, kDelay); }, 1.1f, true,
@@ -409,6 +411,40 @@ TEST_F(EffectsTest, SlotCharacterChangesPoseAndPlaysItsStripOnTheCardSpeed)
     }
 }
 
+TEST_F(EffectsTest, ASlotCharacterIsHeardWhenItAppears)
+{
+    // Rows: which effect and its sheet; every sound it starts must come with the first frame
+    // that shows its character, at either card speed.
+    const struct {
+        bool kiss;
+        const char* sheet;
+    } cases[] = {{true, "eff_cha_5.png"}, {false, "eff_cha_6.png"}};
+    for (const auto& c : cases) {
+        for (float speed : {4.5f, 3.0f}) {
+            newCard(speed);
+            played.clear();
+            const double t0 = now;
+            if (c.kiss)
+                card->effAni_Kiss(1, 0, kDelay);
+            else
+                card->effAni_Puk(1, 0, kDelay);
+            auto parts = sprites(card, kEff, c.sheet);
+            ASSERT_EQ(parts.size(), 1u);
+            double appeared = -1;
+            while (now - t0 < 3.0 && appeared < 0) {
+                run(kFrame);
+                if (shown(parts[0])) appeared = now;
+            }
+            ASSERT_GE(appeared, 0) << c.sheet << " never showed at speed " << speed;
+            run(2.0);
+            ASSERT_FALSE(played.empty()) << c.sheet;
+            for (const Played& p : played)
+                EXPECT_NEAR(p.at, appeared, kSlack) << p.file << " at speed " << speed << ", the picture at "
+                                                    << appeared - t0 << " s";
+        }
+    }
+}
+
 // ---------------------------------------------------------------- game-level effects
 
 TEST_F(EffectsTest, GoShowsItsCountCellAndFourJumpingFigures)
@@ -717,9 +753,9 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     game->multi_gwangbak = 2;
     game->multi_pibak = 2;
     card->setBak_Mark_by_ScoreInfo(0);
-    EXPECT_TRUE(loser->bak_mark[0]);
-    EXPECT_FALSE(loser->bak_mark[1]);
-    EXPECT_TRUE(loser->bak_mark[2]);
+    EXPECT_TRUE(card->bak_mark[1][0]);
+    EXPECT_FALSE(card->bak_mark[1][1]);
+    EXPECT_TRUE(card->bak_mark[1][2]);
     ASSERT_NE(layer()->getChildByTag(1008), nullptr);
     ASSERT_NE(layer()->getChildByTag(1010), nullptr);
     EXPECT_EQ(layer()->getChildByTag(1004), nullptr);  // nothing on the winner
@@ -733,7 +769,7 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     run(0.1);
     EXPECT_EQ(layer()->getChildByTag(1008), nullptr);
     EXPECT_NE(layer()->getChildByTag(1010), nullptr);
-    EXPECT_TRUE(loser->bak_mark[0]);
+    EXPECT_TRUE(card->bak_mark[1][0]);
 
     // The winner's next scoring check still finds gwangbak: the mark does not come back.
     game->turn = 0;
@@ -741,6 +777,11 @@ TEST_F(EffectsTest, BakMarksShowOnTheLoserAndAWithdrawnMarkStaysAway)
     run(0.1);
     EXPECT_EQ(layer()->getChildByTag(1008), nullptr);
     EXPECT_NE(layer()->getChildByTag(1010), nullptr);
+    // A new game on the same table starts without marks: gwangbak shows again.
+    card->initCard();
+    card->setBak_Mark_by_ScoreInfo(0);
+    run(0.1);
+    EXPECT_NE(layer()->getChildByTag(1008), nullptr);
 }
 
 TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
@@ -766,7 +807,7 @@ TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
         for (int t = 0; t < c.pi; ++t) p->insert_card_pi(20 + t, 1);
         if (c.bright) p->insert_card_kwang(0, 1);
         for (int m = 0; m < 4; ++m) {
-            p->bak_mark[m] = true;
+            card->bak_mark[1][m] = true;
             card->makeBak_Mark(1, m, true);
         }
         game->turn = 1;
@@ -774,7 +815,7 @@ TEST_F(EffectsTest, BakMarksWithdrawnByTheRulesOfEachPenalty)
         run(0.1);
         for (int m = 0; m < 4; ++m) {
             EXPECT_EQ(layer()->getChildByTag(1008 + m) == nullptr, c.gone[m]) << c.name << " mark " << m;
-            EXPECT_TRUE(p->bak_mark[m]) << c.name << " mark " << m;
+            EXPECT_TRUE(card->bak_mark[1][m]) << c.name << " mark " << m;
         }
     }
 }
@@ -785,7 +826,7 @@ TEST_F(EffectsTest, PibakMarkOfALoserWithoutJunkIsTakenBack)
     game->multi_pibak = 2;
     card->setBak_Mark_by_ScoreInfo(1);
     run(0.1);
-    EXPECT_FALSE(game->get_player(0)->bak_mark[2]);
+    EXPECT_FALSE(card->bak_mark[0][2]);
     EXPECT_EQ(layer()->getChildByTag(1006), nullptr);
 }
 

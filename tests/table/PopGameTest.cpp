@@ -29,11 +29,11 @@ public:
     int resultSeen = -99;
     std::function<void()> onGameClose;
 
-    void onCloseGamePopup() override
+    void onGamePopupAnswer(int answer) override
     {
         ++gameCloses;
         popupStillChild = getChildByTag<CLayerPopGame>(CLayerPopGame::kTag) != nullptr;
-        resultSeen = CGameManager::GetInstance()->pop_result;
+        resultSeen = answer;
         state = kStateNormal;
         if (onGameClose) onGameClose();
     }
@@ -89,7 +89,7 @@ const Choice kChoices[] = {
 
 class PopGameChoice : public PopGameTest, public ::testing::WithParamInterface<Choice> {};
 
-TEST_P(PopGameChoice, AnswerIsLeftInTheRulesAndTheSceneIsToldOnce)
+TEST_P(PopGameChoice, AnswerIsHandedToTheSceneOnce)
 {
     const Choice& c = GetParam();
     CLayerPopGame* pop = open(c.kind, c.args);
@@ -99,8 +99,10 @@ TEST_P(PopGameChoice, AnswerIsLeftInTheRulesAndTheSceneIsToldOnce)
     seconds(0.25);
     ASSERT_EQ(pop->state, CHbLayer::kStateNormal);
 
+    const int before = gm->pop_result;
     tap(c.at.x, c.at.y);
-    EXPECT_EQ(gm->pop_result, c.result);
+    EXPECT_EQ(pop->answer, c.result);
+    EXPECT_EQ(gm->pop_result, before) << "the popup only reads the game";
     EXPECT_EQ(pop->state, CHbLayer::kStateClosing);
     seconds(0.2);
     EXPECT_EQ(table()->gameCloses, 0) << "the answer waits 0.3 s";
@@ -124,7 +126,7 @@ TEST_F(PopGameTest, TimedKindsCloseByThemselves)
         int kind;
         std::vector<int> args;
         float closesAfter;
-        int result;  // pop_result when the scene is told
+        int result;  // the answer the scene is told
     };
     const Case cases[] = {
         {"president_in_hand", POP_PRESIDENT, {3}, 1.5f, 42},

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "rules/CGameAudit.h"
 #include "rules/CGameManager.h"
+#include "rules/GameDriverWalk.h"
+#include "rules/Money.h"
 
 namespace {
 
@@ -52,8 +55,7 @@ CGameRunner::CGameRunner(const Options& options)
       computer_(*CGameManager::GetInstance()),
       checking_(options.observer || options.audit),
       policy_(options.policy_seed) {
-    CGameManager* gm = CGameManager::GetInstance();
-    gm->use_app = options.use_app;
+    AppGameWorld::installOnTable(options.use_app);
     enterChannel();
 }
 
@@ -71,7 +73,7 @@ void CGameRunner::enterChannel() {
     uint64_t userMoney = app ? app->money : gm->money[0];
     // With too little for any channel the user watches the free-money video first.
     if (userMoney < channel_minimum[0]) {
-        userMoney += AppManager::kFreeMoneyReward;
+        userMoney = AddMoney(userMoney, AppManager::kFreeMoneyReward);
         if (app) app->money = userMoney;
     }
     int affordable[13];
@@ -189,7 +191,7 @@ CGameRunner::End CGameRunner::playGame() {
     CGameManager* gm = CGameManager::GetInstance();
     total_money_ = 0;
     piles_ = 0;
-    const GameTurn::GameEnd end = GameDriver::playWholeGame(*gm, user_, computer_, this);
+    const GameTurn::GameEnd end = GameDriver::playWholeGameWith(*gm, user_, computer_, *this);
     if (end == GameTurn::kEndBroken) return END_BROKEN;
     return finishGame(static_cast<End>(end));
 }
@@ -244,14 +246,14 @@ bool CGameRunner::onPlay(const CGameManager& /*gm*/, const GameTurn::PlayRecord&
     return audit("play card", false, play.played);
 }
 
-bool CGameRunner::onFlip(const CGameManager& /*gm*/, const GameTurn::FlipRecord& flip) {
+bool CGameRunner::onFlip(const CGameManager& gm, const GameTurn::FlipRecord& flip) {
     // Where each row of flipResultRow() is counted; the rows of no result count nowhere.
     int64_t uncounted = 0;
     int64_t* const resultStats[kFlipResultRows] = {
         &uncounted, &stats_.jjoks,   &stats_.bbuks,   &stats_.ddadaks,
         &uncounted, &stats_.jabbuks, &stats_.jabbuks, &uncounted,
     };
-    const CGameCard& deck = *CGameCard::GetInstance();
+    const CGameCard& deck = gm.deck();
     stats_.bonus_flips += flip.bonus_flips;
     if (piles_) stats_.ppuk_taken += takeBackPiles(piles_, deck);
     if (flip.result == RESULT_BBUK) piles_ = ownedPiles(deck);

@@ -3,6 +3,11 @@
 
 #include "rules/GameDriver.h"
 
+namespace GameDriver {
+template <class Observer>
+class Walk;
+}
+
 class CGameManager;
 
 // Plays whole games headless through the rules' game driver: the computer through its own
@@ -10,7 +15,7 @@ class CGameManager;
 // leader and a draw carry over from game to game as they do at the table; a side that runs out
 // makes the user enter a channel again. The runner watches the driver's steps: it counts what
 // the games did and checks the invariants after every step.
-class CGameRunner : private GameObserver {
+class CGameRunner final : private GameObserver {
 public:
     // How a game ended.
     enum End { END_STOP = 0, END_PRESIDENT = 1, END_THREE_BBUK = 2, END_NAGARI = 3, END_BROKEN = -1 };
@@ -56,6 +61,10 @@ public:
     const char* failedStep() const { return step_; }
 
 private:
+    // The driver's walk calls the runner's step methods directly.
+    template <class Observer>
+    friend class GameDriver::Walk;
+
     // The user's decisions, from the runner's own dice.
     class UserDice : public GamePolicy {
     public:

@@ -5,7 +5,8 @@
 // computer's and the seeded user's decisions, and the model half of the settlement (money
 // between the two sides; no application record, statistics or save file). The clock is pinned
 // and moves one second a step. audit:0 is the games alone; audit:1 adds the invariant checks
-// after every step, which the game itself never runs.
+// after every step, which the game itself never runs. BM_CopyGame is the price of a copy of
+// the table's game in the middle of a game, the look-ahead's first step.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <new>
 
 #include "base/Clock.h"
+#include "rules/CGameManager.h"
 #include "tools/sim/CGameRunner.h"
 
 namespace {
@@ -50,5 +52,31 @@ static void BM_WholeGames(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGames)->Arg(0)->ArgName("audit");
 BENCHMARK(BM_WholeGames)->Arg(1)->ArgName("audit");
+
+static void BM_CopyGame(benchmark::State& state) {
+    Clock::Start(1700000000);
+    CGameRunner::Options options;
+    CGameRunner runner(options);
+    runner.playGame();
+    CGameManager* table = CGameManager::GetInstance();
+    table->init_start();
+    table->deal_cards();
+    // Counted apart from the timed loop, which the benchmark library allocates in now and then.
+    const long long before = g_allocations.load();
+    constexpr int kCounted = 1000;
+    for (int i = 0; i < kCounted; ++i) {
+        CGameManager copy = *table;
+        benchmark::DoNotOptimize(copy);
+    }
+    const double allocations = static_cast<double>(g_allocations.load() - before) / kCounted;
+    for (auto _ : state) {
+        CGameManager copy = *table;
+        benchmark::DoNotOptimize(copy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(sizeof(CGameManager));
+    state.counters["allocs_per_copy"] = allocations;
+}
+BENCHMARK(BM_CopyGame);
 
 BENCHMARK_MAIN();

@@ -58,6 +58,7 @@ const Sheet* const kAllSheets[] = {
     &kMarkPopSheet,
     &kMPopBackSheet,
     &kMPopBack1Sheet,
+    &kMPopBack2Sheet,
     &kNotiPopBackSheet,
     &kSPopBackSheet,
     &kPopTitleSheet,

@@ -71,6 +71,22 @@ inline constexpr Cell kMenuObjectCells[] = {
 inline constexpr Sheet kMenuObjectSheet = {"pzImage/menu/", "menu_object.png", 224, 228, false, kMenuObjectCells,
     static_cast<int>(std::size(kMenuObjectCells))};
 
+// Where each menu button's word and icon are drawn inside its cell. The menu lays a badge over
+// the lower left of the advert-removal button (the time left) and of the more-games button
+// (HOT), so on those two the word sits at the top, above a smaller icon, clear of the badge.
+struct MenuButtonFace {
+    const char* cell;
+    CellRect word;
+    CellRect icon;
+};
+inline constexpr MenuButtonFace kMenuButtonFaces[] = {
+    {"leaderboard", {23, 46, 84, 24}, {43, 8, 44, 38}},
+    {"free_charge", {23, 46, 84, 24}, {43, 8, 44, 38}},
+    {"ad_removal", {5, 6, 84, 22}, {29, 29, 36, 23}},
+    {"more_games", {5, 6, 84, 22}, {29, 29, 36, 23}},
+    {"options", {5, 46, 84, 24}, {25, 8, 44, 38}},
+};
+
 // Channel cards, one per grade, and the locked card.
 inline constexpr Cell kChannelCells[] = {
     {"grade_0", {0, 0, 254, 174}, "channel card of grade 0 (일반); the name and stake are written on it", nullptr},
@@ -133,6 +149,13 @@ inline constexpr Cell kMPopBackCells[] = {
 };
 inline constexpr Sheet kMPopBackSheet = {"pzImage/menu/", "m_pop_back.png", 432, 420, false, kMPopBackCells,
     static_cast<int>(std::size(kMPopBackCells))};
+
+// The tall popup body: the large one with room for a third row of switches (the options).
+inline constexpr Cell kMPopBack2Cells[] = {
+    {"body", {0, 0, 432, 500}, "the tall popup body of the options", nullptr},
+};
+inline constexpr Sheet kMPopBack2Sheet = {"pzImage/menu/", "m_pop_back_2.png", 432, 500, false, kMPopBack2Cells,
+    static_cast<int>(std::size(kMPopBack2Cells))};
 
 // The second large popup body.
 inline constexpr Cell kMPopBack1Cells[] = {
@@ -215,8 +238,12 @@ inline constexpr Cell kBtn0Cells[] = {
     {"effects_off", {168, 68, 168, 68}, "effects switch, off", "효과음 OFF"},
     {"privacy", {0, 136, 220, 56}, "privacy policy button", "개인정보처리방침"},
     {"license", {0, 192, 220, 56}, "licence chart button", "라이선스"},
+    {"speed_normal", {0, 248, 168, 68}, "card-speed switch, normal", "카드 속도\n보통"},
+    {"speed_slow", {168, 248, 168, 68}, "card-speed switch, slow", "카드 속도\n느리게"},
+    {"vibrate_on", {0, 316, 168, 68}, "vibration switch, on", "진동 ON"},
+    {"vibrate_off", {168, 316, 168, 68}, "vibration switch, off", "진동 OFF"},
 };
-inline constexpr Sheet kBtn0Sheet = {"pzImage/menu/", "btn_0.png", 336, 248, false, kBtn0Cells,
+inline constexpr Sheet kBtn0Sheet = {"pzImage/menu/", "btn_0.png", 336, 384, false, kBtn0Cells,
     static_cast<int>(std::size(kBtn0Cells))};
 
 // The attendance board: day cells, stamp, today frames and close mark.

@@ -48,6 +48,7 @@ constexpr SheetDrawer kDrawers[] = {
     {&kMarkPopSheet, DrawMarkPop},
     {&kMPopBackSheet, DrawMPopBack},
     {&kMPopBack1Sheet, DrawMPopBack1},
+    {&kMPopBack2Sheet, DrawMPopBack2},
     {&kNotiPopBackSheet, DrawNotiPopBack},
     {&kSPopBackSheet, DrawSPopBack},
     {&kPopTitleSheet, DrawPopTitle},

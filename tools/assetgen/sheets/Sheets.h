@@ -73,6 +73,7 @@ void DrawGameObject(const Painter& p, const Sheet& sheet);
 void DrawMarkPop(const Painter& p, const Sheet& sheet);
 void DrawMPopBack(const Painter& p, const Sheet& sheet);
 void DrawMPopBack1(const Painter& p, const Sheet& sheet);
+void DrawMPopBack2(const Painter& p, const Sheet& sheet);
 void DrawNotiPopBack(const Painter& p, const Sheet& sheet);
 void DrawSPopBack(const Painter& p, const Sheet& sheet);
 void DrawPopTitle(const Painter& p, const Sheet& sheet);

@@ -9,4 +9,9 @@ void DrawMPopBack(const Painter& p, const Sheet& sheet) {
     PopupBody(p, SheetBox(sheet), Hex(0x4a8a6e));
 }
 
+// The same body made taller, for the options with their third row of switches.
+void DrawMPopBack2(const Painter& p, const Sheet& sheet) {
+    PopupBody(p, SheetBox(sheet), Hex(0x4a8a6e));
+}
+
 }  // namespace assetgen

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "tools/assetgen/draw/Icons.h"
+#include "tools/assetgen/manifest/menu.h"
 #include "tools/assetgen/sheets/Sheets.h"
 
 namespace assetgen {
@@ -20,6 +21,15 @@ constexpr MenuButton kButtons[] = {
     {"ad_removal", false, Hex(0x7a4ac8)}, {"more_games", false, Hex(0x2f7ac8)},
     {"options", false, Hex(0x6a6a7a)},
 };
+
+const MenuButtonFace& FaceOf(const char* name) {
+    for (const MenuButtonFace& f : kMenuButtonFaces)
+        if (std::strcmp(f.cell, name) == 0) return f;
+    return kMenuButtonFaces[0];
+}
+
+// A box of the face, given inside the cell, on the sheet.
+Box InCell(const Box& cell, const CellRect& r) { return {cell.x + r.x, cell.y + r.y, double(r.w), double(r.h)}; }
 
 void Icon(const Painter& p, const char* name, Box b) {
     if (std::strcmp(name, "leaderboard") == 0) {
@@ -46,9 +56,9 @@ void DrawMenuObject(const Painter& p, const Sheet& sheet) {
         Box plate = mb.leftColumn ? Box{cell.x + 20, cell.y + 2, cell.w - 22, cell.h - 4}
                                   : Box{cell.x + 2, cell.y + 2, cell.w - 22, cell.h - 4};
         p.GlossyButton(plate, mb.base, "", false);
-        Icon(p, mb.name, {plate.x + plate.w / 2 - 22, plate.y + 6, 44, 38});
-        p.TextCentered({plate.x + 3, plate.y + plate.h - 28, plate.w - 6, 24}, c.text,
-                       {Font::Round, 17, kWhite, Shade(mb.base, -0.6), 2, kClear});
+        const MenuButtonFace& face = FaceOf(mb.name);
+        Icon(p, mb.name, InCell(cell, face.icon));
+        p.TextCentered(InCell(cell, face.word), c.text, {Font::Round, 17, kWhite, Shade(mb.base, -0.6), 2, kClear});
     }
     Box adBadge = CellBox(CellNamed(sheet, "ad_badge"));
     p.Panel(Inset(adBadge, 1), 13, Hex(0x1a1a2a, 0.92), kGold, 1.5);
