@@ -235,7 +235,17 @@ public:
     int getAISelCard(int which);
     int getAIDpi();
     int getAIGo();
-    int getAiLevel() const { return 0; }
+    // The same decisions for either seat (the arena seats the computer on both): the level's
+    // judgement, or the beginner's draws.
+    int aiCard(int seat, int level);
+    int aiSelCard(int seat, int level);
+    int aiDpi(int seat, int level);
+    int aiGo(int seat, int level);
+    // The level of the channel being played (0 .. 4), or fixed_ai_level when that is set.
+    int getAiLevel() const;
+    // >= 0: every game plays the computer at this level whatever the channel (the headless
+    // runner keeps the beginner, so its games stay what they were).
+    int fixed_ai_level = -1;
 
     // ---- asked by the result popup (CGameManager_table.cpp) ----
     // The doubled winnings bought by a rewarded video after a game the user won: money[0] grows

@@ -25,6 +25,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
 #include "platform/HPlatformAddon.h"
+#include "rules/AiPlayer.h"
 #include "screens/CLayerDaily.h"
 #include "screens/CLayerOption.h"
 #include "screens/CLayerPopMenu.h"
@@ -74,6 +75,8 @@ constexpr int kCardZOrder = 100;
 constexpr eng::Rect kLockedCell(254, 522, 254, 174);
 constexpr float kCardTextX = 126, kStakeY = 100, kNameY = 148;
 constexpr float kStakeSize = 36, kNameSize = 24;
+// The computer's level, at an open card's lower right beside the stars.
+constexpr float kLevelX = 208, kLevelY = 40, kLevelSize = 20;
 constexpr float kCardPressedScale = 0.95f;
 // Offsets that show the top of the list, and the step that brings channel m into view.
 constexpr float kListTopOffset = -1746;
@@ -301,6 +304,10 @@ void CSceneMenu::make_list_view()
                                                 kStakeSize, open ? kWhite : kGrey, ALIGN_CENTER))
             stake->setTag(kTagCardStake);
         CDraw::DrawText(card, ch.name, kCardTextX, kNameY, kFont, kNameSize, kBlack, ALIGN_CENTER);
+        // A locked card shows its lock where the level would be.
+        if (open)
+            CDraw::DrawText(card, ai::levelName(ai::levelOfChannel(c)), kLevelX, kLevelY, kFont, kLevelSize, kWhite,
+                            ALIGN_CENTER);
     }
     scroll->setContentOffset(eng::Vec2(0, getInitialListOffset(app->money)));
 }

@@ -9,12 +9,17 @@
 #include "base/Log.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "rules/AiPlayer.h"
 
 namespace {
 
 constexpr const char* kFont = "font/font.ttf";
 constexpr float kFontSize = 18;
 constexpr eng::Color4B kWhite = {255, 255, 255, 255};
+// The opponent's level, quieter than the grade beside it.
+constexpr float kLevelSize = 16;
+constexpr eng::Color4B kLevelColour = {220, 220, 220, 255};
+constexpr float kLevelRight = 218;
 
 struct Grade {
     const char* name;
@@ -59,6 +64,9 @@ void CNodeBar::init_sprite_bar()
     if (eng::Label* l = CDraw::DrawText(bar, "0", 270, 20, kFont, kFontSize, kWhite, ALIGN_CENTER)) l->setTag(kTagGrade);
     if (eng::Label* l = CDraw::DrawText(bar, "0", 530, 20, kFont, kFontSize, kWhite, ALIGN_RIGHT | ALIGN_VCENTER))
         l->setTag(kTagRecord);
+    if (eng::Label* l = CDraw::DrawText(bar, "", kLevelRight, 20, kFont, kLevelSize, kLevelColour,
+                                        ALIGN_RIGHT | ALIGN_VCENTER))
+        l->setTag(kTagLevel);
 }
 
 void CNodeBar::update_game_bar(int channel)
@@ -82,6 +90,9 @@ void CNodeBar::update_game_bar(int channel)
         l->setString(text);
         l->setTextColor(grade.colour);
     }
+
+    std::snprintf(text, sizeof text, "상대 %s", ai::levelName(ai::levelOfChannel(channel)));
+    if (auto* l = bar->getChildByTag<eng::Label>(kTagLevel)) l->setString(text);
 
     // 64-bit, so that a long record cannot overflow w * 1000; a damaged record's negative
     // counts read as none.

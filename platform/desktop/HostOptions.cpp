@@ -73,7 +73,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--back", true},     {"--autoplay", false}, {"--video-result", false},
     {"--dump", true},     {"--sound-log", false}, {"--bridge-log", false},
     {"--background", true}, {"--key", true},     {"--table", false},
-    {"--front-ad", false},
+    {"--front-ad", false}, {"--level", false},
     {"--monkey", false},  {"--seed", false},     {"--deck", false},
     {"--check-redraw", false},
 };
@@ -177,6 +177,9 @@ bool ApplyValue(std::string_view name, std::string_view value, HostOptions& out,
     } else if (name == "--table") {
         if (!ParseInt(value, out.tableChannel) || out.tableChannel < 0 || out.tableChannel > 12)
             return fail("expected a channel 0..12");
+    } else if (name == "--level") {
+        if (!ParseInt(value, out.computerLevel) || out.computerLevel < 0 || out.computerLevel > 4)
+            return fail("expected a level 0..4");
     } else if (name == "--front-ad") {
         if (value == "none") {
             out.frontAdAnswers = false;
@@ -283,6 +286,7 @@ const char* HostOptions::Usage()
            "  --background T:S     send the application to the background at T for S seconds (repeatable)\n"
            "  --key T:KEY          press a desktop key at T: 1..9, 0 (hand places 1..10) or enter (repeatable)\n"
            "  --table CHANNEL      start at the table of CHANNEL (0..12) instead of the start scene\n"
+           "  --level L            the computer plays at level L (0..4) at every table, whatever the channel\n"
            "  --deck FILE          the next games' stock orders, one game a line (51 pics, first drawn first)\n"
            "  --front-ad CODE|none what full-screen adverts answer (default 0; none: no answer)\n"
            "  --monkey N           N random input events at random moments, the game checked after each\n"

@@ -62,6 +62,8 @@ public:
     std::vector<Key> keys;
     // Start at the table of this channel instead of the start scene; -1 for the start scene.
     int tableChannel = -1;
+    // >= 0: the computer plays at this level (0..4) at every table, whatever the channel.
+    int computerLevel = -1;
     // The next games' stock orders (one game a line), instead of the clock's shuffles; empty
     // for none.
     std::string deckFile;

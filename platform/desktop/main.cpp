@@ -30,6 +30,7 @@
 #include "platform/PlatformBridge.h"
 #include "screens/CHbLayer.h"
 #include "platform/desktop/BackKeyFilter.h"
+#include "rules/CGameManager.h"
 #include "platform/desktop/AutoPlayer.h"
 #include "platform/desktop/DeckFile.h"
 #include "platform/desktop/DesktopBridge.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv)
         DesktopKeys keys;
         if (!options.headless) keys.Install();
 
+        if (options.computerLevel >= 0) CGameManager::GetInstance()->fixed_ai_level = options.computerLevel;
         const int tableChannel = options.tableChannel;
         AppDelegate app = tableChannel >= 0 ? AppDelegate([tableChannel] { return TableOfChannel(tableChannel); })
                                             : AppDelegate();

@@ -261,6 +261,7 @@ TEST_F(SettleTest, Presidents) {
 
 TEST_F(SettleTest, ComputerChoices) {
     rig({0}, {4}, {}, {});
+    gm->ai_level = 0;  // the beginner of the free channel
     EXPECT_EQ(gm->getAICard(), 0);
     struct Case {
         int userScore;

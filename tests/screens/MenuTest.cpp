@@ -332,7 +332,13 @@ TEST_F(MenuTest, OpenChannelsAndWhereTheListOpens)
             std::vector<eng::Label*> texts;
             for (eng::Node* n : cd->getChildren())
                 if (auto* l = dynamic_cast<eng::Label*>(n)) texts.push_back(l);
-            ASSERT_EQ(texts.size(), 2u);
+            // An open card also names the computer's level; a locked one shows its lock there.
+            ASSERT_EQ(texts.size(), open ? 3u : 2u);
+            static const char* const kLevel[CSceneMenu::kChannelCount] = {
+                "초급", "초급", "초급", "중급", "중급", "고급", "고급", "고급", "고급", "최고급", "최고급", "최고급", "입문"};
+            if (open) {
+                EXPECT_EQ(texts[2]->getString(), kLevel[ch]) << "channel " << ch;
+            }
             EXPECT_EQ(texts[0]->getString(),
                       HbUtil::SetDigitNumText(int64_t(AppManager::getChannelStake(ch)), 1, 2, true, 1));
             const eng::Color4B colour = texts[0]->getTextColor();

@@ -56,6 +56,7 @@ CGameRunner::CGameRunner(const Options& options)
       checking_(options.observer || options.audit),
       policy_(options.policy_seed) {
     AppGameWorld::installOnTable(options.use_app);
+    CGameManager::GetInstance()->fixed_ai_level = 0;
     enterChannel();
 }
 

@@ -12,6 +12,7 @@
 #include "app/AppManager.h"
 #include "base/Clock.h"
 #include "base/Log.h"
+#include "tools/sim/Arena.h"
 #include "tools/sim/CGameRunner.h"
 
 namespace {
@@ -19,8 +20,34 @@ namespace {
 void usage() {
     std::fprintf(stderr,
                  "usage: nuripae-sim --games N [--clock UNIX] [--seed S] [--no-app] [--no-audit]\n"
+                 "       nuripae-sim --arena A:B --games N [--seed S] [--threads T]\n"
                  "  --no-app    settle without the application record (no save file at all)\n"
-                 "  --no-audit  skip the invariant checks (to measure the games alone)\n");
+                 "  --no-audit  skip the invariant checks (to measure the games alone)\n"
+                 "  --arena A:B the computer at level A against level B (0..4), each deal twice\n"
+                 "              with the seats swapped; --threads (1..4, default 4) share the deals\n");
+}
+
+// "A:B", both levels of the computer.
+bool parseArena(const char* text, int* a, int* b) {
+    return std::strlen(text) == 3 && text[1] == ':' && text[0] >= '0' && text[0] <= '4' && text[2] >= '0' &&
+           text[2] <= '4' && ((*a = text[0] - '0'), (*b = text[2] - '0'), true);
+}
+
+int runArena(int a, int b, long long games, long long seed, long long threads) {
+    const auto start = std::chrono::steady_clock::now();
+    const arena::Result r = arena::play(a, b, games, static_cast<uint64_t>(seed), static_cast<int>(threads));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("arena %d:%d games=%lld a_wins=%lld b_wins=%lld draws=%lld a_win_rate=%.4f a_stakes_per_game=%.3f "
+                "ci95=%.3f\n",
+                a, b, static_cast<long long>(r.games), static_cast<long long>(r.a_wins),
+                static_cast<long long>(r.b_wins), static_cast<long long>(r.draws), r.winRate(), r.stakesPerGame(),
+                r.ci95());
+    std::fprintf(stderr, "arena %d:%d: %.1f s\n", a, b, seconds);
+    if (r.broken > 0) {
+        std::fprintf(stderr, "nuripae-sim: %lld arena games broke\n", static_cast<long long>(r.broken));
+        return 1;
+    }
+    return 0;
 }
 
 bool parseInt(const char* text, long long* out) {
@@ -37,6 +64,8 @@ int main(int argc, char** argv) {
     long long games = 1000, clock = -1, seed = 1;
     bool useApp = true;
     bool audit = true;
+    int arenaA = -1, arenaB = -1;
+    long long threads = 4;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(argv[i], "--games") && hasValue && parseInt(argv[i + 1], &games) && games >= 0) {
@@ -44,6 +73,11 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--clock") && hasValue && parseInt(argv[i + 1], &clock)) {
             ++i;
         } else if (!std::strcmp(argv[i], "--seed") && hasValue && parseInt(argv[i + 1], &seed)) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--arena") && hasValue && parseArena(argv[i + 1], &arenaA, &arenaB)) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--threads") && hasValue && parseInt(argv[i + 1], &threads) &&
+                   threads >= 1 && threads <= 4) {
             ++i;
         } else if (!std::strcmp(argv[i], "--no-app")) {
             useApp = false;
@@ -55,6 +89,7 @@ int main(int argc, char** argv) {
         }
     }
     Clock::Start(clock >= 0 ? clock : Clock::Now());
+    if (arenaA >= 0) return runArena(arenaA, arenaB, games, seed, threads);
 
     // The run settles through the application record like the table does, so it must never
     // touch the player's own save file.
