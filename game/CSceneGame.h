@@ -137,6 +137,9 @@ public:
     void setPopResultDoublePi(int answer);
     void setPopResultCardSelect(int place);
     void setPopResultPresident(int answer);
+    // Counts a go (0), shake (1) or bbuk (2) for the player on turn: the new count. The panels
+    // only show the counters; counting is the game's, asked through the scene.
+    int update_stat(int stat) { return game_manager->updatePlayerStat(stat); }
 
     // Who decides for the computer's seat: the game's own computer unless another policy is
     // seated (a test's dice); null seats the game's own again.

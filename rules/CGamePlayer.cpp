@@ -1,5 +1,7 @@
 #include "rules/CGamePlayer.h"
 
+#include <initializer_list>
+
 #include "rules/CGameCard.h"
 
 namespace {
@@ -238,54 +240,102 @@ int CGamePlayer::get_eff_gwang() const {
     return eff;
 }
 
+CGamePlayer::KindScore CGamePlayer::read_score(int kind) const {
+    KindScore k = {0, 0, {0, 0, 0}, 0};
+    switch (kind) {
+        case KIND_KWANG: {
+            const int eff = get_eff_gwang();
+            k.count = eff >= 10 ? eff - 10 : eff;
+            // Three with the rain bright score 2; from three on every count scores itself but five.
+            if (eff == 13) k.score = 2;
+            else if (k.count == 5) k.score = 15;
+            else k.score = k.count >= 3 ? k.count : 0;
+            k.points = k.score;
+            break;
+        }
+        case KIND_TEN: {
+            int birds = 0;
+            for (const auto& card : gain_ten) {
+                if (card.tag < 0) continue;
+                k.count += 1;
+                // The cup (value 2) is an animal but no bird.
+                birds += card.value == 1;
+            }
+            k.score = k.count >= 5 ? k.count - 4 : 0;
+            k.sets[0] = birds >= 3 ? 5 : score_godori;
+            k.points = k.score + (birds >= 3 ? 5 : 0);
+            break;
+        }
+        case KIND_LINE: {
+            // Ribbons by set value: 1 red, 2 blue, 3 grass; row 0 the December ribbon and any other.
+            int bySet[4] = {};
+            for (const auto& card : gain_line) {
+                if (card.tag < 0) continue;
+                k.count += 1;
+                bySet[card.value >= 1 && card.value <= 3 ? card.value : 0] += 1;
+            }
+            k.score = k.count >= 5 ? k.count - 4 : 0;
+            // A set once complete stays complete: its member is only ever raised to 3.
+            const int stored[3] = {score_hongdan, score_cheongdan, score_chodan};
+            k.points = k.score;
+            for (int set = 0; set < 3; ++set) {
+                const bool done = bySet[set + 1] >= 3;
+                k.sets[set] = done ? 3 : stored[set];
+                k.points += done ? 3 : 0;
+            }
+            break;
+        }
+        case KIND_PI:
+            k.count = get_pi_count(true, -1);
+            k.score = k.count >= 10 ? k.count - 9 : 0;
+            k.points = k.score;
+            break;
+        default: break;
+    }
+    return k;
+}
+
+int CGamePlayer::read_game_score() const {
+    int sum = go_count;
+    for (int kind : {KIND_KWANG, KIND_TEN, KIND_LINE, KIND_PI}) sum += read_score(kind).points;
+    return sum;
+}
+
+int CGamePlayer::read_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const {
+    return game_multi(read_score(KIND_KWANG).score, read_score(KIND_TEN).count, read_score(KIND_PI).score, other,
+                      nagari, withoutGobak);
+}
+
 int CGamePlayer::get_score_gwang() {
-    const int eff = get_eff_gwang();
-    const int count = eff >= 10 ? eff - 10 : eff;
-    count_kwang = count;
-    // Three with the rain bright score 2; from three on every count scores itself but five.
-    if (eff == 13) score_kwang = 2;
-    else if (count == 5) score_kwang = 15;
-    else score_kwang = count >= 3 ? count : 0;
-    return score_kwang;
+    const KindScore k = read_score(KIND_KWANG);
+    count_kwang = k.count;
+    score_kwang = k.score;
+    return k.points;
 }
 
 int CGamePlayer::get_score_ten() {
-    int count = 0, birds = 0;
-    for (const auto& card : gain_ten) {
-        if (card.tag < 0) continue;
-        count += 1;
-        // The cup (value 2) is an animal but no bird.
-        birds += card.value == 1;
-    }
-    count_ten = count;
-    score_ten = count >= 5 ? count - 4 : 0;
-    if (birds < 3) return score_ten;
-    score_godori = 5;
-    return score_ten + 5;
+    const KindScore k = read_score(KIND_TEN);
+    count_ten = k.count;
+    score_ten = k.score;
+    score_godori = k.sets[0];
+    return k.points;
 }
 
 int CGamePlayer::get_score_line() {
-    // Ribbons by set value: 1 red, 2 blue, 3 grass; row 0 the December ribbon and any other.
-    int bySet[4] = {};
-    int count = 0;
-    for (const auto& card : gain_line) {
-        if (card.tag < 0) continue;
-        count += 1;
-        bySet[card.value >= 1 && card.value <= 3 ? card.value : 0] += 1;
-    }
-    count_line = count;
-    score_line = count >= 5 ? count - 4 : 0;
-    // A set once complete stays complete: its score is only ever raised to 3 here.
-    if (bySet[1] >= 3) score_hongdan = 3;
-    if (bySet[2] >= 3) score_cheongdan = 3;
-    if (bySet[3] >= 3) score_chodan = 3;
-    return score_line + 3 * ((bySet[1] >= 3) + (bySet[2] >= 3) + (bySet[3] >= 3));
+    const KindScore k = read_score(KIND_LINE);
+    count_line = k.count;
+    score_line = k.score;
+    score_hongdan = k.sets[0];
+    score_cheongdan = k.sets[1];
+    score_chodan = k.sets[2];
+    return k.points;
 }
 
 int CGamePlayer::get_score_pi() {
-    count_pi = get_pi_count(true, -1);
-    score_pi = count_pi >= 10 ? count_pi - 9 : 0;
-    return score_pi;
+    const KindScore k = read_score(KIND_PI);
+    count_pi = k.count;
+    score_pi = k.score;
+    return k.points;
 }
 
 int CGamePlayer::get_game_score() {
@@ -303,12 +353,17 @@ int CGamePlayer::get_score_by_type(int kind) {
 }
 
 int CGamePlayer::get_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const {
+    return game_multi(score_kwang, count_ten, score_pi, other, nagari, withoutGobak);
+}
+
+int CGamePlayer::game_multi(int scoreKwang, int countTen, int scorePi, const CGamePlayer* other, int nagari,
+                            bool withoutGobak) const {
     int multi = 1;
     if (go_count >= 3) multi *= 1 << (go_count - 2);
-    if (other->get_eff_gwang() == 0 && score_kwang > 0) multi *= 2;
-    if (count_ten >= 7) multi *= 2;
+    if (other->get_eff_gwang() == 0 && scoreKwang > 0) multi *= 2;
+    if (countTen >= 7) multi *= 2;
     const int otherPi = other->get_pi_count(true, -1);
-    if (score_pi > 0 && otherPi >= 1 && otherPi <= 7) multi *= 2;
+    if (scorePi > 0 && otherPi >= 1 && otherPi <= 7) multi *= 2;
     if (!withoutGobak && other->go_count > 0) multi *= 2;
     multi *= 1 << shake_count;
     if (nagari == 1) multi *= 2;

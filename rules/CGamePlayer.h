@@ -6,8 +6,8 @@
 // One player's side of a game: the hand, the captured cards by kind, the scores and the
 // counters behind the multipliers. Tags are turned into pics through the game's CGameCard
 // only; the forms without a deck read the deck of the game the table shows. The table
-// view and the tests read and write the members directly, so every operation works from them
-// as they stand and keeps no copy or count of its own beside them.
+// view reads the members directly and the tests also write them, so every operation works from
+// them as they stand and keeps no copy or count of its own beside them.
 class CGamePlayer {
 public:
     struct OwnCard {
@@ -73,6 +73,20 @@ public:
     int _get_tag_last_pi() const;
     int getGainValue(int kind, int place, int field) const;
 
+    // One kind's reading of the captured piles, as the writing scorers below would store it and
+    // answer it: the views read scores through these and leave the members as the rules last
+    // wrote them.
+    struct KindScore {
+        int count;    // cards of the kind (junk: weighted)
+        int score;    // the points of the count, sets apart
+        int sets[3];  // the set members after the reading: ribbons red, blue, grass; animals the birds
+        int points;   // what get_score_by_type answers
+    };
+    KindScore read_score(int kind) const;
+    int read_game_score() const;
+    // get_game_multi() against the piles as they lie now rather than as last scored.
+    int read_game_multi(const CGamePlayer* other, int nagari, bool withoutGobak) const;
+
     int get_eff_gwang() const;
     int get_score_gwang();
     int get_score_ten();
@@ -90,6 +104,8 @@ public:
 private:
     friend class CGameManager;
 
+    int game_multi(int scoreKwang, int countTen, int scorePi, const CGamePlayer* other, int nagari,
+                   bool withoutGobak) const;
     // cplayer_set_card_info() with the floor's slot of each month already found: the turn
     // check refreshes both hands against one floor.
     int set_card_info(bool isTurn, const int (&monthSlot)[12], const CGameCard& deck);

@@ -108,8 +108,8 @@ bool CLayerGameDetail::init()
 
 void CLayerGameDetail::init_sprite_detail()
 {
-    CGameManager* game = CGameManager::GetInstance();
-    CGamePlayer* player = game->get_player(side);
+    const CGameManager* game = CGameManager::GetInstance();
+    const CGamePlayer* player = game->get_player(side);
     const CGamePlayer* other = game->get_player(1 - side);
 
     eng::DrawNode* blind = addBlind();
@@ -129,8 +129,8 @@ void CLayerGameDetail::init_sprite_detail()
 
     drawCard(panel, player);
 
-    const int score = player->get_game_score();
-    const int multi = player->get_game_multi(other, game->nagari, true);
+    const int score = player->read_game_score();
+    const int multi = player->read_game_multi(other, game->nagari, true);
     Text(panel, summaryText(score, multi, *player), kSummaryX, kSummaryY, 20, kWhite, ALIGN_CENTER);
 
     // The whole screen: a touch anywhere, on the panel or beside it, slides it away.
@@ -142,9 +142,10 @@ void CLayerGameDetail::init_sprite_detail()
     if (blind != nullptr) blind->runAction(eng::FadeIn::create(kSlideSeconds));
 }
 
-std::string CLayerGameDetail::rowText(int row, CGamePlayer& player)
+std::string CLayerGameDetail::rowText(int row, const CGamePlayer& player)
 {
-    const int b = player.get_score_by_type(row);
+    const CGamePlayer::KindScore read = player.read_score(row);
+    const int b = read.points;
     switch (row) {
         case 0: {
             if (b < 2) return Points(b);
@@ -153,10 +154,10 @@ std::string CLayerGameDetail::rowText(int row, CGamePlayer& player)
             std::snprintf(brights, sizeof brights, "%d광", std::min(b, 5));
             return WithSets(b, brights);
         }
-        case 1: return WithSets(b, player.score_godori == kBirdSetDone ? "고도리" : "");
+        case 1: return WithSets(b, read.sets[0] == kBirdSetDone ? "고도리" : "");
         case 2: {
             std::string sets;
-            const int done[3] = {player.score_hongdan, player.score_cheongdan, player.score_chodan};
+            const int* done = read.sets;
             const char* names[3] = {"홍단", "청단", "초단"};
             for (int i = 0; i < 3; ++i) {
                 if (done[i] != kRibbonSetDone) continue;
@@ -181,7 +182,7 @@ std::string CLayerGameDetail::summaryText(int score, int multi, const CGamePlaye
     return buf;
 }
 
-void CLayerGameDetail::drawCard(eng::Node* panel, CGamePlayer* player)
+void CLayerGameDetail::drawCard(eng::Node* panel, const CGamePlayer* player)
 {
     if (panel == nullptr || player == nullptr) return;
     for (int r = 0; r < 4; ++r) {
@@ -196,7 +197,8 @@ void CLayerGameDetail::drawCard(eng::Node* panel, CGamePlayer* player)
 
 void CLayerGameDetail::makeCard(eng::Node* panel, int row, int k, int tag)
 {
-    const int pic = CGameCard::GetInstance()->get_pic_by_tag(tag);
+    const CGameCard* deck = CGameCard::GetInstance();
+    const int pic = deck->get_pic_by_tag(tag);
     const float x = static_cast<float>(k % kCardsPerLine) * kCardStepX + kCardX0;
     const float y = kCardTopY - kRowStep * static_cast<float>(row) - static_cast<float>(k / kCardsPerLine) * kCardLineStep;
     panel->addChild(app->make_sprite_card(pic, x, y, kCardScale));

@@ -48,12 +48,12 @@ public:
 
     void init_sprite_detail();
     // The four card rows of `player` on the panel.
-    void drawCard(eng::Node* panel, CGamePlayer* player);
+    void drawCard(eng::Node* panel, const CGamePlayer* player);
     // One captured card's picture at slot k of a row.
     void makeCard(eng::Node* panel, int row, int k, int tag);
 
     // The text beside a row's label (r 0 bright, 1 animal, 2 ribbon, 3 junk).
-    static std::string rowText(int row, CGamePlayer& player);
+    static std::string rowText(int row, const CGamePlayer& player);
     // "<s>점 (<go>고,<shake>흔,<bbuk>뻑)", with "X<m>배" after the points when m is 2 or more.
     static std::string summaryText(int score, int multi, const CGamePlayer& player);
 

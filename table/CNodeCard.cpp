@@ -39,6 +39,10 @@ constexpr int kFirstBombTag = 51;
 constexpr uint8_t kShadowOpacity = 150;
 constexpr uint8_t kCountBoxOpacity = 200;
 
+// The game the table shows, as the view may see it: read only.
+const CGameManager& shownGame() { return *CGameManager::GetInstance(); }
+const CGameCard& shownDeck() { return *CGameCard::GetInstance(); }
+
 constexpr float kSpeedNormal = 4.5f;
 constexpr float kSpeedSlow = 3.0f;
 
@@ -169,7 +173,6 @@ int CNodeCard::make_card_bomb(int player, int place) {
     const eng::Vec2 at = getOwnPosition(player, place);
     eng::Sprite* card = makeDefaultCard(tag, tag + kZDummy, at.x, at.y, player == 0 ? kCellDummy : kCellBack);
     if (card != nullptr) card->setScale(kScaleHand);
-    CGameManager::GetInstance()->playerOwnSetTag(player, tag, place);
     return tag;
 }
 
@@ -207,8 +210,10 @@ void CNodeCard::showFace(eng::Node* container, bool faceUp) {
         face->setTextureRect(kCellBack);
     else if (tag > 50)
         face->setTextureRect(kCellDummy);
-    else
-        face->setTextureRect(faceCell(CGameCard::GetInstance()->get_pic_by_tag(tag)));
+    else {
+        const CGameCard* deck = &shownDeck();
+        face->setTextureRect(faceCell(deck->get_pic_by_tag(tag)));
+    }
 }
 
 // ---------------------------------------------------------------- layout
@@ -224,7 +229,7 @@ eng::Vec2 CNodeCard::getOwnPosition(int player, int place) const {
 }
 
 int CNodeCard::ownPlacesInUse() const {
-    const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    const CGamePlayer* user = shownGame().get_player(0);
     int used = 0;
     for (int i = 0; i < kHandPlaces; ++i) {
         const int tag = user->own[i].tag;
@@ -234,7 +239,7 @@ int CNodeCard::ownPlacesInUse() const {
 }
 
 void CNodeCard::orderOwnCardsByPlace() {
-    const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    const CGamePlayer* user = shownGame().get_player(0);
     for (int i = 0; i < kHandPlaces; ++i) {
         const int tag = user->own[i].tag;
         if (tag < 0 || tag >= TAG_PLAYED) continue;
@@ -283,14 +288,14 @@ void CNodeCard::updateCardNum(int player, int kind, int stopTag) {
         box->setVisible(false);
         return;
     }
-    CGamePlayer* owner = CGameManager::GetInstance()->get_player(player);
+    const CGamePlayer* owner = shownGame().get_player(player);
     const int count = owner->_get_count_getcard(kind, false, stopTag);
     if (count == 0) {
         box->setVisible(false);
         return;
     }
     box->setVisible(true);
-    const int score = owner->get_score_by_type(kind);
+    const int score = owner->read_score(kind).points;
     auto* label = box->getChildByTag<eng::Label>(kTagCountLabel);
     char text[16];
     if (score != 0) {
@@ -309,9 +314,10 @@ void CNodeCard::updateCardNum(int player, int kind, int stopTag) {
 
 void CNodeCard::onSpriteAniGet(eng::Node* node) {
     if (node == nullptr) return;
-    const CGameManager* rules = CGameManager::GetInstance();
+    const CGameManager* rules = &shownGame();
     const int tag = node->getTag();
-    const int pic = CGameCard::GetInstance()->get_pic_by_tag(tag);
+    const CGameCard* deck = &shownDeck();
+    const int pic = deck->get_pic_by_tag(tag);
     if (pic < 0) {
         NuriLog("CNodeCard: tag %d landed in a pile without a picture", tag);
         return;
@@ -377,7 +383,7 @@ void CNodeCard::set_arrange_pi(float /*delay*/, int player, int tag, int index) 
 }
 
 void CNodeCard::setViewOwnCard(bool compact) {
-    const CGamePlayer* user = CGameManager::GetInstance()->get_player(0);
+    const CGamePlayer* user = shownGame().get_player(0);
     if (!compact) {
         ownRowCards = ownPlacesInUse();
         orderOwnCardsByPlace();
@@ -416,7 +422,7 @@ void CNodeCard::setViewBadakCard(bool spread, int slot) {
         NuriLog("CNodeCard: floor slot %d cannot be spread", slot);
         return;
     }
-    const CGameCard* deck = CGameCard::GetInstance();
+    const CGameCard* deck = &shownDeck();
     const int count = deck->get_count_badak_pos_card(slot);
     for (int i = 1; i < count; ++i) {
         if (eng::Sprite* card = getSpriteCardMainByTag(deck->get_tag_on_badak(slot, i)))
@@ -532,7 +538,7 @@ float CNodeCard::getGameSpeed() const { return speed; }
 // ---------------------------------------------------------------- the model's table, at once
 
 bool CNodeCard::modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) const {
-    CGameManager* rules = CGameManager::GetInstance();
+    const CGameManager* rules = &shownGame();
     for (int p = 0; p < kPlayers; ++p) {
         const CGamePlayer* hand = rules->get_player(p);
         for (int i = 0; i < kHandPlaces; ++i) {
@@ -554,7 +560,7 @@ bool CNodeCard::modelPlace(int tag, eng::Vec2& pos, float& scale, bool& faceUp) 
             }
         }
     }
-    const CGameCard* deck = CGameCard::GetInstance();
+    const CGameCard* deck = &shownDeck();
     for (int slot = 0; slot < kSlots; ++slot) {
         for (int i = 0; i < BADAK_PLACES; ++i) {
             if (deck->get_tag_on_badak(slot, i) != tag) continue;
@@ -597,7 +603,7 @@ void CNodeCard::layoutFromModel() {
         showFace(node, faceUp);
     }
     orderOwnCardsByPlace();
-    CGameManager* rules = CGameManager::GetInstance();
+    const CGameManager* rules = &shownGame();
     for (int p = 0; p < kPlayers; ++p) {
         const CGamePlayer* owner = rules->get_player(p);
         for (int kind = 0; kind < kKinds; ++kind) {

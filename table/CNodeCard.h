@@ -45,6 +45,8 @@ public:
     void Reset_SpriteCard();
 
     eng::Sprite* makeDefaultCard(int tag, int zOrder, float x, float y, const eng::Rect& rect);
+    // A bomb dummy's picture at a hand place under the view's next dummy tag (bombTagCounter):
+    // the tag. The hand itself is the rules' to fill; they issue a bomb's dummies as it is played.
     int make_card_bomb(int player, int place);
     // The picture of a bomb dummy that the rules have already put into a hand place under their
     // own tag: the model is left alone.

@@ -154,10 +154,10 @@ int CNodeGUI::update_score(int player)
         NuriLog("CNodeGUI: no score for player %d", player);
         return 0;
     }
-    CGamePlayer* self = game->get_player(player);
-    CGamePlayer* other = game->get_player(1 - player);
-    const int score = self->get_game_score();
-    const int multi = self->get_game_multi(other, game->nagari, true);
+    const CGamePlayer* self = game->get_player(player);
+    const CGamePlayer* other = game->get_player(1 - player);
+    const int score = self->read_game_score();
+    const int multi = self->read_game_multi(other, game->nagari, true);
     char text[64];
     if (multi < 2)
         std::snprintf(text, sizeof text, "%d점", score);
@@ -166,8 +166,6 @@ int CNodeGUI::update_score(int player)
     if (eng::Label* label = panelLabel(player, kTagScore)) label->setString(text);
     return score;
 }
-
-int CNodeGUI::update_stat(int stat) { return game->updatePlayerStat(stat); }
 
 // The panels show no counters of their own; the scene still reports them here.
 void CNodeGUI::refresh_stat(int /*player*/, int /*stat*/, int /*value*/) {}

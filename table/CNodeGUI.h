@@ -13,8 +13,9 @@ class Sprite;
 
 // The fixed furniture of the table: the background, one panel per player (money, score with
 // its multiplier, the lead mark, the turn highlight, the score detail button) and the button
-// that offers removing adverts. It only shows what CGameManager holds; the game scene keeps the
-// touch areas of the buttons and asks this node for their pressed look.
+// that offers removing adverts. It only shows what CGameManager holds (the counters of go, shake
+// and bbuk are counted by the game and the scene); the game scene keeps the touch areas of the
+// buttons and asks this node for their pressed look.
 class CNodeGUI : public eng::Node {
 public:
     // Children of a panel, found again by tag.
@@ -39,8 +40,6 @@ public:
     void update_money();
     // The score of the player, as shown.
     int update_score(int player);
-    // Counts a go (0), shake (1) or bbuk (2) for the player on turn: the new count.
-    int update_stat(int stat);
     void refresh_stat(int player, int stat, int value);
 
     void updateTurn();
@@ -54,7 +53,7 @@ public:
     // The panel of a player (0 the user, 1 the computer), null for any other index.
     eng::Sprite* getPanel(int player) const;
 
-    CGameManager* game = nullptr;
+    const CGameManager* game = nullptr;
     CDraw* draw = nullptr;
     eng::Sprite* panel[2] = {nullptr, nullptr};
     int turnShown = -1;

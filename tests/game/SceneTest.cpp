@@ -121,6 +121,22 @@ TEST_F(Scene, ABombTakesFourLeavesTheRulesDummiesAndTheirTurnIsAFlip) {
     EXPECT_EQ(cardSprite(dummies[0]), nullptr) << "the played dummy's picture is gone";
 }
 
+TEST_F(Scene, StatCountsForThePlayerOnTurn) {
+    start();
+    gm->turn = 1;
+    for (int p = 0; p < 2; ++p) {
+        CGamePlayer* player = gm->get_player(p);
+        player->go_count = player->shake_count = player->bbuk_count = 0;
+    }
+    EXPECT_EQ(table()->update_stat(0), 1);
+    EXPECT_EQ(table()->update_stat(0), 2);
+    EXPECT_EQ(table()->update_stat(1), 1);
+    EXPECT_EQ(table()->update_stat(2), 1);
+    EXPECT_EQ(gm->get_player(1)->go_count, 2);
+    EXPECT_EQ(gm->get_player(0)->go_count, 0);
+    table()->node_gui->refresh_stat(1, 2, 1);  // nothing to show
+}
+
 TEST_F(Scene, APresidentInHandIsAskedAboutAndStopsOrPlaysOn) {
     // Rows: the continue question's button (0 stop, 1 play on).
     for (int button : {0, 1}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/CGameCard.h"
+#include "rules/CGameManager.h"
 #include "screens/CLayerGameDetail.h"
 #include "tests/screens/PopupFixture.h"
 
@@ -125,6 +126,24 @@ TEST_F(GameDetailTest, RowTexts)
         for (int pic : c.pics) give(0, {pic});
         EXPECT_EQ(CLayerGameDetail::rowText(c.row, *gm->get_player(0)), c.text);
     }
+}
+
+// The piles have grown since the rules last scored them: the panel shows the piles as they lie
+// and leaves every score member as the rules left it.
+TEST_F(GameDetailTest, ShowsTheScoreOfThePilesWithoutRescoringTheGame)
+{
+    give(0, {0, 8, 28, 4, 12, 29, 1, 5, 9, 16, 20, 24, 32});
+    gm->get_player(0)->go_count = 1;
+    const CGameManager before = *gm;
+    CLayerGameDetail* pop = open(0);
+    EXPECT_TRUE(*gm == before) << "opening the panel changed the game";
+    const std::vector<std::string> texts = labels(panel(pop));
+    ASSERT_FALSE(texts.empty());
+    // 3 brights, 7 animals with the birds (3 + 5), the red ribbons (3), go 1; brights against an
+    // opponent without any and seven animals each double it.
+    EXPECT_EQ(texts.back(), "15점X4배 (1고,0흔,0뻑)");
+    EXPECT_EQ(CLayerGameDetail::rowText(1, *gm->get_player(0)), "8점(고도리)");
+    EXPECT_TRUE(*gm == before);
 }
 
 TEST_F(GameDetailTest, SummaryNamesTheMultiplierOnlyFromTwo)

@@ -101,6 +101,7 @@ TEST_F(CardView, BombDummiesTakeTheNextTagAndAHandPlace) {
     } cases[] = {{0, 3, kCellDummy}, {0, 4, kCellDummy}, {1, 8, kCellBack}};
     int expectTag = 51;
     for (const auto& c : cases) {
+        const int held = gm->playerOwnGetTag(c.player, c.place);
         const int tag = cards->make_card_bomb(c.player, c.place);
         EXPECT_EQ(tag, expectTag++);
         ASSERT_NE(card(tag), nullptr);
@@ -108,7 +109,7 @@ TEST_F(CardView, BombDummiesTakeTheNextTagAndAHandPlace) {
         EXPECT_EQ(card(tag)->getPosition(), handPlace(c.player, c.place, cards->getOwnRowCards()));
         EXPECT_FLOAT_EQ(card(tag)->getScale(), 0.8f);
         EXPECT_EQ(face(tag), c.cell);
-        EXPECT_EQ(gm->playerOwnGetTag(c.player, c.place), tag) << "the dummy is recorded in the hand";
+        EXPECT_EQ(gm->playerOwnGetTag(c.player, c.place), held) << "the view leaves the hand to the rules";
     }
     EXPECT_EQ(cards->make_card_bomb(2, 0), -1);
     EXPECT_EQ(cards->getBombTagCounter(), 54);
@@ -143,8 +144,10 @@ TEST_F(CardView, ACountBoxShowsCardsOrPointsUpToTheStopCard) {
 
     for (int i = 1; i < 8; ++i) giveJunk(0, {kJunk[i]});
     ASSERT_EQ(user->get_pi_count(true, -1), 10);
+    const CGamePlayer scoredBefore = *user;
     cards->updateCardNum(0, 3, junkTag(7));
     EXPECT_EQ(BoxLabel(box)->getString(), "1") << "ten junk score a point, shown on the scoring face";
+    EXPECT_TRUE(*user == scoredBefore) << "showing the points rescored the pile";
     EXPECT_EQ(BoxLabel(box)->getTextColor(), (eng::Color4B{0, 0, 0, 255}));
     EXPECT_EQ(static_cast<eng::Sprite*>(box)->getTextureRect(), (eng::Rect{20, 0, 20, 20}));
     EXPECT_EQ(box->getPosition(), countBox(0, 3, 9));

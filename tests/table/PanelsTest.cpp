@@ -99,7 +99,9 @@ TEST_F(PanelsTest, ScoreShowsTheMultiplierOnlyFromTwo)
         for (int t = 0; t < c.otherPi; ++t) other->insert_card_pi(30 + t, 1);
         self->shake_count = c.shakes;
         game->nagari = c.nagari;
+        const CGameManager before = *game;
         EXPECT_EQ(gui->update_score(0), c.score) << c.text;
+        EXPECT_TRUE(*game == before) << c.text << ": showing the score rescored the game";
         EXPECT_EQ(label(0, CNodeGUI::kTagScore)->getString(), c.text);
         EXPECT_EQ(label(1, CNodeGUI::kTagScore)->getString(), "0점");  // the other panel is left alone
     }
@@ -192,18 +194,6 @@ TEST_F(PanelsTest, GameStartResetsMoneyAndScoreTexts)
     EXPECT_EQ(label(0, CNodeGUI::kTagMoney)->getString(), "0냥");
     EXPECT_EQ(label(1, CNodeGUI::kTagMoney)->getString(), "922경3372조냥");
     EXPECT_EQ(label(1, CNodeGUI::kTagScore)->getString(), "0점");
-}
-
-TEST_F(PanelsTest, StatCountsForThePlayerOnTurn)
-{
-    game->turn = 1;
-    EXPECT_EQ(gui->update_stat(0), 1);
-    EXPECT_EQ(gui->update_stat(0), 2);
-    EXPECT_EQ(gui->update_stat(1), 1);
-    EXPECT_EQ(gui->update_stat(2), 1);
-    EXPECT_EQ(game->get_player(1)->go_count, 2);
-    EXPECT_EQ(game->get_player(0)->go_count, 0);
-    gui->refresh_stat(1, 2, 1);  // nothing to show
 }
 
 TEST_F(PanelsTest, ButtonsTakeTheirPressedLook)
