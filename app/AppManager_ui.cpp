@@ -289,7 +289,7 @@ void AppManager::make_ani_shine(eng::Sprite* sprite, float delay)
         eng::Spawn::create(eng::FadeIn::create(kShineStep), eng::ScaleTo::create(kShineStep, 1.0f)),
         eng::Spawn::create(eng::FadeOut::create(kShineStep), eng::ScaleTo::create(kShineStep, 0.0f)),
         eng::DelayTime::create(kShineCycleRest - delay));
-    sprite->runAction(eng::RepeatForever::create(std::move(cycle)));
+    sprite->runAction(eng::RepeatForever::create(std::move(cycle)))->setAmbient(true);
 }
 
 eng::Sprite* AppManager::make_result_meteo(eng::Node* parent, float startX, float startY, float endX, float endY,

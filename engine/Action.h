@@ -30,6 +30,16 @@ public:
     virtual void stop() {}
     // Seconds the action takes; negative for ones that never end.
     virtual double getDuration() const = 0;
+    // Seconds from now through which stepping it changes nothing and calls nothing (what is
+    // left of a wait at the head of what remains); 0 when the next step may change something.
+    // A host with nothing else to do may sleep that long.
+    virtual double stillFor() const { return 0; }
+
+    // A slow looping motion a waiting screen shows for as long as it waits (a pulse, a bob, a
+    // drifting ornament). A window host may show those at a lower frame rate while nothing
+    // else moves; the motion's timing stays the same.
+    void setAmbient(bool on) { ambient_ = on; }
+    bool isAmbient() const { return ambient_; }
 
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }
@@ -53,6 +63,7 @@ protected:
 private:
     int tag_ = -1;
     bool cancelled_ = false;
+    bool ambient_ = false;
     const Action* owner_ = nullptr;
 };
 

@@ -13,6 +13,7 @@ public:
     using ActionInterval::ActionInterval;
     static std::unique_ptr<DelayTime> create(double d) { return std::make_unique<DelayTime>(d); }
     void update(float) override {}
+    double stillFor() const override { return done_ || duration_ <= elapsed_ ? 0 : duration_ - elapsed_; }
 };
 
 class MoveTo : public ActionInterval {

@@ -150,8 +150,21 @@ void Director::drawScene() {
         if (running_) running_->visit(ctx, identity, 255, Color3B{});
         if (overlay_) overlay_->visit(ctx, identity, 255, Color3B{});
     }
-    ctx.flush();
+    view_->endFrame();
     view_->purgeTextures();
+}
+
+Work Director::getWork() const {
+    Work w;
+    if (hasPending_ || transitionLength_ > 0) w.moving = true;
+    if (paused_) return w;
+    std::vector<Node*> nodes;
+    if (outgoing_) outgoing_->collectInDrawOrder(nodes);
+    if (running_) running_->collectInDrawOrder(nodes);
+    if (overlay_) overlay_->collectInDrawOrder(nodes);
+    for (const Node* n : nodes)
+        if (n->hasWork()) n->addWork(w);
+    return w;
 }
 
 void Director::mainLoop(double dt) {

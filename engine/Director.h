@@ -12,6 +12,7 @@
 namespace eng {
 
 class Node;
+struct Work;
 class Scene;
 class View;
 class EventDispatcher;
@@ -60,6 +61,9 @@ public:
     void drawScene();
     // tick + drawScene + present, unless the loop is stopped.
     void mainLoop(double dt);
+    // When the next tick can change anything: what every running node's actions and timers,
+    // a pending scene change and a fade next do. While paused only input can.
+    Work getWork() const;
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
     // The frame loop (drawing) stops and starts again; ticking is the host's choice.

@@ -323,6 +323,24 @@ void Node::stepTimers(double dt) {
     std::erase_if(timers_, [](const std::unique_ptr<Timer>& t) { return t->cancelled; });
 }
 
+void Node::addWork(Work& w) const {
+    if (paused_ || !running_) return;
+    if (updateScheduled_) w.moving = true;
+    for (const auto& a : actions_) {
+        if (a->isCancelled() || a->isDone()) continue;
+        const double still = a->stillFor();
+        if (still > 0) w.at(still);
+        else if (a->isAmbient()) w.ambient = true;
+        else w.moving = true;
+    }
+    for (const auto& t : timers_) {
+        if (t->cancelled) continue;
+        const double due = t->nextDue - t->sinceCall;
+        if (due <= kTimeEpsilon) w.moving = true;
+        else w.at(due);
+    }
+}
+
 void Node::pause() { paused_ = true; }
 void Node::resume() { paused_ = false; }
 

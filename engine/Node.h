@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,17 @@ namespace eng {
 
 class Action;
 class RenderContext;
+
+// When a tree of nodes next needs time (Director::getWork).
+struct Work {
+    // Something changes in the very next tick (a motion, an update, a due timer).
+    bool moving = false;
+    // Ambient motions run (Action::isAmbient); they change something every tick too.
+    bool ambient = false;
+    // Seconds until the first wait ends or timer falls due; negative: none.
+    double next = -1;
+    void at(double seconds) { next = next < 0 ? seconds : std::min(next, seconds); }
+};
 
 class Node {
 public:
@@ -216,6 +228,8 @@ public:
     void stepActions(double dt);
     void stepTimers(double dt);
     bool hasWork() const { return !actions_.empty() || !timers_.empty() || updateScheduled_; }
+    // What this node's own actions and timers next do, folded into `w`.
+    void addWork(Work& w) const;
     // Appends this node and its descendants in drawing order.
     void collectInDrawOrder(std::vector<Node*>& out);
 

@@ -6,61 +6,78 @@
 #include <cmath>
 
 #include "engine/Director.h"
+#include "engine/Texture2D.h"
 #include "engine/View.h"
 
 namespace eng {
 
-RenderContext::RenderContext(View& view)
-    : view_(view), renderer_(view.getRenderer()), sx_(float(view.getFrameWidth()) / Director::kDesignWidth),
-      sy_(float(view.getFrameHeight()) / Director::kDesignHeight), height_(float(view.getFrameHeight())) {
-    xy_.reserve(512);
-    uv_.reserve(512);
-    rgba_.reserve(1024);
-    indices_.reserve(384);
-}
+namespace {
 
-RenderContext::~RenderContext() {
-    flush();
-    if (!clips_.empty() && renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
-}
+// A stretched copy is told apart from a plain one by more than rounding.
+constexpr float kSameSize = 1e-3f;
+
+}  // namespace
+
+RenderContext::RenderContext(View& view)
+    : view_(view), sx_(float(view.getDrawWidth()) / Director::kDesignWidth),
+      sy_(float(view.getDrawHeight()) / Director::kDesignHeight), height_(float(view.getDrawHeight())),
+      surface_{0, 0, view.getDrawWidth(), view.getDrawHeight()}, clip_(surface_) {}
+
+SDL_Renderer* RenderContext::renderer() const { return view_.getRenderer(); }
 
 void RenderContext::quad(Texture2D* texture, const QuadVertex (&corners)[4], Color4B color) {
-    if (!renderer_) return;
-    SDL_Texture* tex = texture ? view_.textureFor(texture) : nullptr;
-    if (texture && !tex) return;
-    if (tex != current_) flush();
-    current_ = tex;
-    const int base = int(xy_.size() / 2);
-    for (const QuadVertex& v : corners) {
-        xy_.push_back(v.pos.x * sx_);
-        xy_.push_back(height_ - v.pos.y * sy_);
-        uv_.push_back(v.uv.x);
-        uv_.push_back(v.uv.y);
-        rgba_.insert(rgba_.end(), {color.r, color.g, color.b, color.a});
+    if (!view_.getRenderer() || clip_.empty()) return;
+    DrawItem item;
+    if (texture) {
+        item.texture = view_.textureFor(texture, &item.textureId);
+        if (!item.texture) return;
     }
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Top-left first (on an upright quad): SDL's software renderer copies such a quad as a
+    // rectangle, where from any other corner it rasterises two triangles at several times
+    // the cost.
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (int k = 0; k < 4; ++k) {
+        const QuadVertex& v = corners[3 - k];
+        const float x = v.pos.x * sx_, y = height_ - v.pos.y * sy_;
+        item.xy[2 * k] = x;
+        item.xy[2 * k + 1] = y;
+        item.uv[2 * k] = v.uv.x;
+        item.uv[2 * k + 1] = v.uv.y;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    item.color = color;
+    item.clip = clip_;
+    // A pixel of margin: copies round their corners to whole pixels.
+    const PixelRect reach{int(std::floor(std::max(minX, -1e6f))) - 1, int(std::floor(std::max(minY, -1e6f))) - 1,
+                          int(std::ceil(std::min(maxX, 1e6f))) + 1, int(std::ceil(std::min(maxY, 1e6f))) + 1};
+    item.bounds = reach.intersection(clip_);
+    if (item.bounds.empty()) return;
+    if (texture) {
+        const float* p = item.xy;
+        const bool upright = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
+        const float texelsWide = std::fabs(item.uv[2] - item.uv[0]) * float(texture->getPixelsWide());
+        const float texelsHigh = std::fabs(item.uv[5] - item.uv[1]) * float(texture->getPixelsHigh());
+        item.stretched = upright && (std::fabs((maxX - minX) - texelsWide) > kSameSize ||
+                                     std::fabs((maxY - minY) - texelsHigh) > kSameSize);
+    }
+    if (calls_ == 0 || lastTexture_ != item.texture || !(lastClip_ == clip_)) ++calls_;
+    lastTexture_ = item.texture;
+    lastClip_ = clip_;
+    view_.addItem(item);
 }
 
-void RenderContext::flush() {
-    if (indices_.empty() || !renderer_) {
-        xy_.clear();
-        uv_.clear();
-        rgba_.clear();
-        indices_.clear();
-        return;
-    }
-    SDL_RenderGeometryRaw(renderer_, current_, xy_.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(rgba_.data()), 4, current_ ? uv_.data() : nullptr,
-                          2 * sizeof(float), int(xy_.size() / 2), indices_.data(), int(indices_.size()), sizeof(int));
-    ++calls_;
-    xy_.clear();
-    uv_.clear();
-    rgba_.clear();
-    indices_.clear();
+PixelRect RenderContext::currentClip() const {
+    if (clips_.empty()) return surface_;
+    const Rect& r = clips_.back();
+    const int x0 = int(std::lround(r.getMinX() * sx_)), x1 = int(std::lround(r.getMaxX() * sx_));
+    const int yTop = int(std::lround(height_ - r.getMaxY() * sy_)), yBottom = int(std::lround(height_ - r.getMinY() * sy_));
+    return PixelRect{x0, yTop, x1, yBottom}.intersection(surface_);
 }
 
 void RenderContext::pushClip(const Rect* designRect) {
-    flush();
     if (designRect) {
         Rect r = *designRect;
         if (!clips_.empty()) {
@@ -73,28 +90,12 @@ void RenderContext::pushClip(const Rect* designRect) {
     } else {
         clips_.push_back(Rect(0, 0, Director::kDesignWidth, Director::kDesignHeight));
     }
-    applyClip();
+    clip_ = currentClip();
 }
 
 void RenderContext::popClip() {
-    flush();
     if (!clips_.empty()) clips_.pop_back();
-    applyClip();
-}
-
-void RenderContext::applyClip() {
-    if (!renderer_) return;
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rect& r = clips_.back();
-    const int x0 = int(std::lround(r.getMinX() * sx_)), x1 = int(std::lround(r.getMaxX() * sx_));
-    const int yTop = int(std::lround(height_ - r.getMaxY() * sy_)), yBottom = int(std::lround(height_ - r.getMinY() * sy_));
-    // An empty clip rectangle would mean "no clipping" to SDL; one pixel off-screen hides all.
-    SDL_Rect px{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
-    if (px.w == 0 || px.h == 0) px = SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &px);
+    clip_ = currentClip();
 }
 
 }  // namespace eng

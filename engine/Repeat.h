@@ -17,6 +17,7 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override;
+    double stillFor() const override { return done_ || !inner_ ? 0 : inner_->stillFor(); }
 
 private:
     int times_;
@@ -33,6 +34,7 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override { return -1; }
+    double stillFor() const override { return inner_ ? inner_->stillFor() : 0; }
 };
 
 }  // namespace eng

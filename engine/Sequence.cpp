@@ -32,6 +32,10 @@ void Sequence::stop() {
     if (current_ < actions_.size()) actions_[current_]->stop();
 }
 
+double Sequence::stillFor() const {
+    return done_ || current_ >= actions_.size() ? 0 : actions_[current_]->stillFor();
+}
+
 double Sequence::getDuration() const {
     double total = 0;
     for (const auto& a : actions_) {

@@ -21,6 +21,7 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override;
+    double stillFor() const override;
 
 private:
     size_t current_ = 0;

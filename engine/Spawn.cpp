@@ -37,4 +37,15 @@ double Spawn::getDuration() const {
     return longest;
 }
 
+double Spawn::stillFor() const {
+    // Still only while every part still running is.
+    double still = -1;
+    for (const auto& a : actions_) {
+        if (a->isDone()) continue;
+        const double s = a->stillFor();
+        still = still < 0 ? s : std::min(still, s);
+    }
+    return done_ || still < 0 ? 0 : still;
+}
+
 }  // namespace eng

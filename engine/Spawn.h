@@ -20,6 +20,7 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override;
+    double stillFor() const override;
 
 private:
     double elapsed_ = 0;

@@ -17,6 +17,7 @@ public:
     void step(double dt) override;
     void stop() override;
     double getDuration() const override;
+    double stillFor() const override { return inner_ && speed_ > 0 ? inner_->stillFor() / speed_ : 0; }
     void setSpeed(float s) { speed_ = s; }
     float getSpeed() const { return speed_; }
     Action* getInnerAction() const { return inner_.get(); }

@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/Log.h"
 #include "engine/Director.h"
@@ -38,6 +45,100 @@ constexpr int kMouseTouchId = 0;
 // Finger ids start above the mouse's.
 constexpr int kFingerIdBase = 1;
 
+// Names in GL_RENDERER of drivers that rasterise on the CPU.
+constexpr const char* kCpuRasterisers[] = {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"};
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// Whether this renderer draws on the CPU: SDL's own software renderer, or GL on a software
+// rasteriser. A present through llvmpipe costs milliseconds even for a trivial picture, so
+// there the kept canvas wins; where a GPU draws, a whole frame costs it next to nothing.
+bool IsCpuRasteriser(const char* glRenderer) {
+    for (const char* cpu : kCpuRasterisers)
+        if (std::strstr(glRenderer, cpu)) return true;
+    return false;
+}
+
+// GL_RENDERER of the context SDL made current, or null.
+const char* CurrentGlRenderer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+}
+
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    const char* name = CurrentGlRenderer();
+    return name && IsCpuRasteriser(name);
+}
+
+// How long the probe may take before the window gives up on GL.
+constexpr int kProbeMillis = 3000;
+
+// Asks a child process which GL renderer the display gives: 1 a CPU rasteriser, 0 another,
+// -1 no answer (no GL, or the probe failed). A software rasteriser once loaded stays: its
+// libraries (some 65 MB resident) and its worker threads live until the display closes, so
+// the question is asked where that costs nothing afterwards. Only before this process has
+// opened the display itself.
+int ProbeCpuRasteriser() {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const char* name = nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            SDL_Window* w = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (w && SDL_GL_CreateContext(w)) name = CurrentGlRenderer();
+        }
+        const char answer = name ? (IsCpuRasteriser(name) ? '1' : '0') : '-';
+        if (write(fds[1], &answer, 1) != 1) _exit(1);
+        // Nothing of the parent's is to be torn down here.
+        _exit(0);
+    }
+    close(fds[1]);
+    char answer = '-';
+    pollfd p{fds[0], POLLIN, 0};
+    if (poll(&p, 1, kProbeMillis) != 1 || read(fds[0], &answer, 1) != 1) answer = '-';
+    close(fds[0]);
+    if (answer == '-') kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return answer == '1' ? 1 : answer == '0' ? 0 : -1;
+}
+
+// The environment's choice of window path: 1 software, 0 accelerated, -1 none.
+int ChosenRenderer() {
+    const char* v = std::getenv(View::kRendererVariable);
+    if (!v) return -1;
+    if (std::strcmp(v, "software") == 0) return 1;
+    if (std::strcmp(v, "accelerated") == 0) return 0;
+    return -1;
+}
+
+// Copied from, never blended from.
+SDL_Surface* NewFrameSurface(int width, int height) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    return s;
+}
+
+SDL_Rect ToSdl(const PixelRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
+
+// Copies pixels of `from` to `to` unchanged (no blending).
+void CopyRect(SDL_Surface* from, const PixelRect& r, SDL_Surface* to, int dx, int dy) {
+    SDL_Rect src = ToSdl(r);
+    SDL_Rect dst{r.x0 + dx, r.y0 + dy, 0, 0};
+    SDL_BlitSurface(from, &src, to, &dst);
+}
+
 }  // namespace
 
 View::~View() {
@@ -45,6 +146,10 @@ View::~View() {
     copies_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
+    if (canvas_) SDL_FreeSurface(canvas_);
+    if (picture_) SDL_FreeSurface(picture_);
+    for (auto& [key, scaled] : stretched_) SDL_DestroyTexture(scaled.texture);
+    if (output_ && ownsOutput_) SDL_FreeSurface(output_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -54,6 +159,8 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
         if (v) v->name_ = name;
         return v;
     }
+    int chosen = ChosenRenderer();
+    if (chosen < 0 && !SDL_WasInit(SDL_INIT_VIDEO) && ProbeCpuRasteriser() == 1) chosen = 1;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         NuriLog("no video: %s", SDL_GetError());
         return nullptr;
@@ -80,8 +187,27 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
         NuriLog("no window: %s", SDL_GetError());
         return nullptr;
     }
-    v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, 0);
+    bool software = chosen == 1;
+    if (!software) {
+        v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, 0);
+        software = !v->renderer_ || (chosen != 0 && RasterisesOnCpu(v->renderer_));
+        if (software && v->renderer_) {
+            SDL_DestroyRenderer(v->renderer_);
+            v->renderer_ = nullptr;
+        }
+    }
+    if (software) {
+        // Without this SDL shows the window's surface through a GL texture, which on a
+        // software rasteriser costs more than drawing the changes did.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        v->output_ = SDL_GetWindowSurface(v->window_);
+        if (!v->output_) {
+            NuriLog("no window surface: %s", SDL_GetError());
+            return nullptr;
+        }
+        if (!v->makeCanvas()) return nullptr;
+    }
     if (!v->renderer_) {
         NuriLog("no renderer: %s", SDL_GetError());
         return nullptr;
@@ -90,6 +216,32 @@ std::unique_ptr<View> View::create(const std::string& name, ViewMode mode) {
     v->updateSize();
     return v;
 }
+
+std::unique_ptr<View> View::createKeptCanvas(int outputWidth, int outputHeight) {
+    std::unique_ptr<View> v(new View());
+    v->mode_ = ViewMode::Headless;
+    v->name_ = "kept canvas";
+    v->output_ = NewFrameSurface(outputWidth, outputHeight);
+    v->ownsOutput_ = true;
+    if (!v->output_ || !v->makeCanvas()) {
+        NuriLog("no kept canvas: %s", SDL_GetError());
+        return nullptr;
+    }
+    v->updateSize();
+    return v;
+}
+
+bool View::makeCanvas() {
+    canvas_ = NewFrameSurface(int(Director::kDesignWidth), int(Director::kDesignHeight));
+    if (!canvas_) return false;
+    renderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    if (!renderer_) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+int View::getDrawWidth() const { return canvas_ ? canvas_->w : width_; }
+int View::getDrawHeight() const { return canvas_ ? canvas_->h : height_; }
 
 std::unique_ptr<View> View::createHeadless(int width, int height) {
     std::unique_ptr<View> v(new View());
@@ -112,11 +264,21 @@ std::unique_ptr<View> View::createHeadless(int width, int height) {
 }
 
 void View::updateSize() {
-    if (!window_) return;
-    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
-        outputWidth_ = windowWidth_;
-        outputHeight_ = windowHeight_;
+    if (!window_ && !canvas_) return;
+    if (window_) {
+        SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+        if (canvas_) {
+            // A new size gives the window a new surface.
+            output_ = SDL_GetWindowSurface(window_);
+            outputWidth_ = output_ ? output_->w : windowWidth_;
+            outputHeight_ = output_ ? output_->h : windowHeight_;
+        } else if (SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_) != 0) {
+            outputWidth_ = windowWidth_;
+            outputHeight_ = windowHeight_;
+        }
+    } else {
+        windowWidth_ = outputWidth_ = output_->w;
+        windowHeight_ = outputHeight_ = output_->h;
     }
     outputWidth_ = std::max(1, outputWidth_);
     outputHeight_ = std::max(1, outputHeight_);
@@ -131,9 +293,27 @@ void View::updateSize() {
     }
     left_ = (outputWidth_ - width_) / 2;
     top_ = (outputHeight_ - height_) / 2;
+    if (canvas_) {
+        sizePicture();
+        return;
+    }
     // Drawing, clipping and reading back are all relative to the picture from here on.
     const SDL_Rect picture{left_, top_, width_, height_};
     SDL_RenderSetViewport(renderer_, &picture);
+}
+
+void View::sizePicture() {
+    if (picture_) SDL_FreeSurface(picture_);
+    picture_ = nullptr;
+    // A picture of the canvas's own size is the canvas itself.
+    if (width_ != canvas_->w || height_ != canvas_->h) {
+        picture_ = NewFrameSurface(width_, height_);
+        scaler_.setSizes(canvas_->w, canvas_->h, width_, height_);
+    }
+    if (output_) SDL_FillRect(output_, nullptr, SDL_MapRGB(output_->format, 0, 0, 0));
+    redrawWhole_ = true;
+    sendAll_ = true;
+    toSend_.clear();
 }
 
 Vec2 View::toDesign(float px, float py) const {
@@ -161,6 +341,10 @@ bool View::pollEvents() {
                 d->end();
                 break;
             case SDL_WINDOWEVENT:
+                // The window's surface still holds the picture; the display only needs it again.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    sendAll_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSize();
                 else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) d->enterBackground();
                 else if (e.window.event == SDL_WINDOWEVENT_RESTORED) d->enterForeground();
@@ -202,12 +386,15 @@ bool View::pollEvents() {
     return open;
 }
 
-SDL_Texture* View::textureFor(Texture2D* texture) {
+SDL_Texture* View::textureFor(Texture2D* texture, uint64_t* id) {
     if (!texture || !renderer_) return nullptr;
     auto it = copies_.find(texture);
     if (it != copies_.end()) {
         // The same address may now belong to a newer texture.
-        if (it->second.owner.lock().get() == texture) return it->second.texture;
+        if (it->second.owner.lock().get() == texture) {
+            if (id) *id = it->second.id;
+            return it->second.texture;
+        }
         SDL_DestroyTexture(it->second.texture);
         copies_.erase(it);
     }
@@ -219,7 +406,8 @@ SDL_Texture* View::textureFor(Texture2D* texture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    copies_[texture] = Copy{texture->weak_from_this(), copy};
+    copies_[texture] = Copy{texture->weak_from_this(), copy, ++lastTextureId_};
+    if (id) *id = lastTextureId_;
     texture->releasePixels();
     return copy;
 }
@@ -235,19 +423,221 @@ void View::purgeTextures() {
     }
 }
 
-void View::beginFrame() {
-    if (!renderer_) return;
-    // Clearing ignores the viewport: this also paints the bars black.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void View::beginFrame() { items_.clear(); }
+
+void View::drawItems(SDL_Renderer* renderer, const PixelRect* within) {
+    const PixelRect surface{0, 0, getDrawWidth(), getDrawHeight()};
+    if (within) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        const SDL_Rect r = ToSdl(*within);
+        SDL_RenderFillRect(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    // Runs of items with one texture and one scissor go to the renderer in one call.
+    std::vector<float> xy, uv;
+    std::vector<SDL_Color> colours;
+    std::vector<int> indices;
+    SDL_Texture* texture = nullptr;
+    PixelRect scissor = surface;
+    bool scissorSet = false;
+    auto send = [&] {
+        if (indices.empty()) return;
+        SDL_RenderGeometryRaw(renderer, texture, xy.data(), 2 * sizeof(float), colours.data(), sizeof(SDL_Color),
+                              texture ? uv.data() : nullptr, 2 * sizeof(float), int(xy.size() / 2), indices.data(),
+                              int(indices.size()), sizeof(int));
+        xy.clear();
+        uv.clear();
+        colours.clear();
+        indices.clear();
+    };
+    for (const DrawItem& shownItem : shown_) {
+        // On the kept canvas a stretched picture is scaled once and then copied like any
+        // other, which a scissor cuts exactly.
+        const DrawItem item = canvas_ && shownItem.stretched ? unstretched(shownItem) : shownItem;
+        PixelRect clip = item.clip;
+        if (within) {
+            if (!item.bounds.intersects(*within)) continue;
+            clip = clip.intersection(*within);
+        }
+        if (item.texture != texture || !(clip == scissor) || !scissorSet) {
+            send();
+            texture = item.texture;
+            if (!(clip == scissor) || !scissorSet) {
+                scissor = clip;
+                scissorSet = true;
+                // Unclipped stays unclipped, as a whole frame was always drawn.
+                const SDL_Rect r = ToSdl(clip);
+                SDL_RenderSetClipRect(renderer, clip == surface ? nullptr : &r);
+            }
+        }
+        const int base = int(xy.size() / 2);
+        xy.insert(xy.end(), std::begin(item.xy), std::end(item.xy));
+        uv.insert(uv.end(), std::begin(item.uv), std::end(item.uv));
+        const SDL_Color c{item.color.r, item.color.g, item.color.b, item.color.a};
+        colours.insert(colours.end(), {c, c, c, c});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    send();
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+DrawItem View::unstretched(const DrawItem& item) {
+    const float w0 = item.xy[2] - item.xy[0], h0 = item.xy[5] - item.xy[3];
+    const int w = int(std::lround(std::fabs(w0))), h = int(std::lround(std::fabs(h0)));
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return item;
+    Stretch key{item.textureId, {}, w, h};
+    std::memcpy(key.uv, item.uv, sizeof key.uv);
+    auto it = stretched_.find(key);
+    if (it == stretched_.end()) {
+        SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!scaled) return item;
+        SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, scaled);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // The picture's own pixels, scaled: its tint and opacity come when it is drawn.
+        SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
+        const float fw = float(w), fh = float(h);
+        const float xy[8] = {0, 0, fw, 0, fw, fh, 0, fh};
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Color colours[4] = {white, white, white, white};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometryRaw(renderer_, item.texture, xy, 2 * sizeof(float), colours, sizeof(SDL_Color), item.uv,
+                              2 * sizeof(float), 4, indices, 6, sizeof(int));
+        SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        it = stretched_.emplace(key, Stretched{scaled, frame_}).first;
+    }
+    it->second.frame = frame_;
+    DrawItem out = item;
+    out.texture = it->second.texture;
+    const float x0 = float(std::lround(std::min(item.xy[0], item.xy[2])));
+    const float y0 = float(std::lround(std::min(item.xy[1], item.xy[5])));
+    const float x1 = x0 + float(w), y1 = y0 + float(h);
+    const float xy[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+    const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    std::memcpy(out.xy, xy, sizeof xy);
+    std::memcpy(out.uv, uv, sizeof uv);
+    return out;
+}
+
+void View::forgetStretched() {
+    // What the last two frames used stays: a whole redraw of the last one may follow.
+    for (auto it = stretched_.begin(); it != stretched_.end();) {
+        if (it->second.frame + 1 < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = stretched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t View::StretchHash::operator()(const Stretch& k) const {
+    uint64_t h = k.textureId * 0x9E3779B97F4A7C15ULL ^ (uint64_t(k.w) << 32 | uint64_t(k.h));
+    uint32_t bits[8];
+    std::memcpy(bits, k.uv, sizeof bits);
+    for (uint32_t b : bits) h = (h ^ b) * 0x100000001B3ULL;
+    return size_t(h);
+}
+
+void View::endFrame() {
+    if (!renderer_) return;
+    if (!canvas_) {
+        shown_.swap(items_);
+        // Clearing ignores the viewport: this also paints the bars black.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        drawItems(renderer_, nullptr);
+        return;
+    }
+    if (redrawWhole_) redrawn_.setWhole(canvas_->w, canvas_->h);
+    else redrawn_.compare(shown_, items_, canvas_->w, canvas_->h);
+    redrawWhole_ = false;
+    shown_.swap(items_);
+    ++frame_;
+    for (const PixelRect& r : redrawn_.rects()) drawItems(renderer_, &r);
+    SDL_RenderFlush(renderer_);
+    forgetStretched();
+    for (const PixelRect& r : redrawn_.rects()) {
+        PixelRect shown = r;
+        if (picture_) {
+            shown = scaler_.reach(r);
+            scaler_.scale(canvas_, picture_, shown);
+        }
+        CopyRect(picture_ ? picture_ : canvas_, shown, output_, left_, top_);
+        if (!sendAll_) toSend_.push_back(PixelRect{shown.x0 + left_, shown.y0 + top_, shown.x1 + left_, shown.y1 + top_});
+    }
+}
+
+bool View::hasNewPicture() const { return !canvas_ || sendAll_ || !toSend_.empty(); }
+
 void View::present() {
-    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || !window_) {
+        toSend_.clear();
+        sendAll_ = false;
+        return;
+    }
+    if (!canvas_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (sendAll_) SDL_UpdateWindowSurface(window_);
+    else if (!toSend_.empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : toSend_) rects.push_back(ToSdl(r));
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+    toSend_.clear();
+    sendAll_ = false;
+}
+
+SDL_Surface* View::readPicture(SDL_Surface* picture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_ConvertPixels(width_, height_, picture->format->format, picture->pixels, picture->pitch,
+                          SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    auto* row = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < height_; ++y, row += s->pitch) {
+        for (int x = 0; x < width_; ++x) row[4 * x + 3] = 255;
+    }
+    return s;
+}
+
+SDL_Surface* View::readWholeFrame() {
+    if (!canvas_) return nullptr;
+    // Drawn on the canvas's own renderer (the textures belong to it), then the kept pixels
+    // are put back.
+    SDL_Surface* kept = NewFrameSurface(canvas_->w, canvas_->h);
+    if (!kept) return nullptr;
+    CopyRect(canvas_, PixelRect{0, 0, canvas_->w, canvas_->h}, kept, 0, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawItems(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* whole = canvas_;
+    if (picture_) {
+        whole = NewFrameSurface(width_, height_);
+        if (whole) scaler_.scale(canvas_, whole, PixelRect{0, 0, width_, height_});
+    }
+    SDL_Surface* s = whole ? readPicture(whole) : nullptr;
+    if (whole && whole != canvas_) SDL_FreeSurface(whole);
+    CopyRect(kept, PixelRect{0, 0, canvas_->w, canvas_->h}, canvas_, 0, 0);
+    SDL_FreeSurface(kept);
+    return s;
 }
 
 SDL_Surface* View::readFrame() {
     if (!renderer_) return nullptr;
+    if (canvas_) return readPicture(picture_ ? picture_ : canvas_);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {

@@ -269,7 +269,8 @@ void CSceneMenu::Init_sprite_menu()
     if (eng::Sprite* character = draw->makeDefaultSprite(this, 270, 94, true, -1, -1)) {
         character->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         if (eng::Texture2D* sheet = draw->GetTexture(kMenuDir, "cha_1.png"))
-            character->runAction(eng::RepeatForever::create(draw->eff_make_animate(sheet, 2, 256, 92, 1, 1, 0.2f)));
+            character->runAction(eng::RepeatForever::create(draw->eff_make_animate(sheet, 2, 256, 92, 1, 1, 0.2f)))
+                ->setAmbient(true);
     }
 
     buttons.add(nullptr, kListLeft, kListRight, kListBottom, kListTop);
@@ -345,7 +346,7 @@ void CSceneMenu::make_ani_meteo()
     meteor->runAction(eng::Sequence::create(
         eng::Spawn::create(eng::MoveTo::create(kMeteorFlight, eng::Vec2(kMeteorEndX, kMeteorEndY)),
                            eng::ScaleTo::create(kMeteorFlight, 2.0f)),
-        eng::DelayTime::create(kMeteorRest), eng::CallFunc::create([this] { make_ani_meteo(); })));
+        eng::DelayTime::create(kMeteorRest), eng::CallFunc::create([this] { make_ani_meteo(); })))->setAmbient(true);
 }
 
 void CSceneMenu::tmr_ad_off_button()

@@ -463,7 +463,8 @@ void CNodeCard::set_sprite_card_match(int tag, int kind) {
     // The arrow bobs: up while squashing, back down while springing to full height.
     arrow->runAction(eng::RepeatForever::create(eng::Sequence::create(
         eng::Spawn::create(eng::MoveBy::create(0.8, {0, 20}), eng::ScaleTo::create(0.8, 1.0f, 0.6f)),
-        eng::Spawn::create(eng::MoveBy::create(0.8, {0, -20}), eng::ScaleTo::create(0.8, 1.0f, 1.0f)))));
+        eng::Spawn::create(eng::MoveBy::create(0.8, {0, -20}), eng::ScaleTo::create(0.8, 1.0f, 1.0f)))))
+        ->setAmbient(true);
 }
 
 void CNodeCard::set_sprite_card_mark_bomb(int tag, int slot) {
@@ -478,10 +479,10 @@ void CNodeCard::set_sprite_card_mark_bomb(int tag, int slot) {
     if (slot < 0) {
         mark->setRotation(15);
         mark->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::RotateTo::create(0.8, -15), eng::RotateTo::create(0.8, 15))));
+            eng::Sequence::create(eng::RotateTo::create(0.8, -15), eng::RotateTo::create(0.8, 15))))->setAmbient(true);
     } else {
         mark->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::ScaleTo::create(0.8, 0.8f), eng::ScaleTo::create(0.8, 1.0f))));
+            eng::Sequence::create(eng::ScaleTo::create(0.8, 0.8f), eng::ScaleTo::create(0.8, 1.0f))))->setAmbient(true);
     }
 }
 
@@ -512,7 +513,8 @@ void CNodeCard::make_next_card(int pic, int cursor) {
     eng::Sprite* preview = addChild(app->make_sprite_card(pic, at.x, at.y, kScaleTable), kZMarks, kTagNextCard);
     preview->setOpacity(0);
     preview->runAction(
-        eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(0.5), eng::FadeOut::create(0.5))));
+        eng::RepeatForever::create(eng::Sequence::create(eng::FadeIn::create(0.5), eng::FadeOut::create(0.5))))
+        ->setAmbient(true);
     useNextCard = true;
 }
 

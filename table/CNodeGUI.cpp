@@ -190,7 +190,8 @@ void CNodeGUI::updateTurn()
         highlight->setOpacity(255);
         highlight->setVisible(true);
         highlight->runAction(eng::RepeatForever::create(
-            eng::Sequence::create(eng::FadeTo::create(kPulseHalf, kPulseLow), eng::FadeTo::create(kPulseHalf, 255))));
+            eng::Sequence::create(eng::FadeTo::create(kPulseHalf, kPulseLow), eng::FadeTo::create(kPulseHalf, 255))))
+            ->setAmbient(true);
     }
     if (t == 0) AppManager::GetInstance()->PlayEff(kTurnSound);
 }

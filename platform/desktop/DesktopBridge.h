@@ -61,6 +61,8 @@ public:
     bool CancelVideo();
     bool IsVideoShowing() const;
     double VideoSecondsLeft() const;
+    // No answer waits for delivery and no video counts down: Pump has nothing to do.
+    bool IsIdle() const { return queue_.empty() && !videoShowing_; }
 
     // The leaderboard screen the Java part would show, until the user closes it.
     bool IsBoardShowing() const;

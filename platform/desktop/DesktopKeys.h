@@ -28,6 +28,8 @@ public:
     // A hand place 0..9 or kEnter.
     void press(int key);
     void pump();
+    // Nothing queued: no frame is needed for a key.
+    bool isIdle() const { return queued_ == 0 && !upPending_; }
 
     // Where a tap for the key would land now (design coordinates); false when the key has
     // nothing to do in the running scene.

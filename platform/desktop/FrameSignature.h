@@ -8,8 +8,9 @@ class Node;
 // One number for everything a frame would draw: every shown node's kind, place on the screen
 // (its whole world transform and orbit), size, opacity and tint, and a sprite's texture, cell
 // and mirroring, a label's text and colour, a vector node's shape count, in drawing order.
-// The window host draws a frame only when this changes (or the window asks for a picture),
-// so a table that waits for the player costs almost nothing; headless runs never use it.
+// A window drawing with OpenGL draws a frame only when this changes (or the window asks for a
+// picture); the kept canvas of a window on a CPU compares the drawn items themselves instead
+// (eng::DirtyRegion). Headless runs never use it.
 //
 // Walking the graph costs a few microseconds; drawing the table costs milliseconds on a
 // software renderer.

@@ -75,6 +75,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--background", true}, {"--key", true},     {"--table", false},
     {"--front-ad", false}, {"--level", false},
     {"--monkey", false},  {"--seed", false},     {"--deck", false},
+    {"--check-redraw", false},
 };
 
 bool TakesValue(std::string_view name)
@@ -195,6 +196,12 @@ bool ApplyValue(std::string_view name, std::string_view value, HostOptions& out,
     } else if (name == "--deck") {
         if (value.empty()) return fail("expected a file of stock orders");
         out.deckFile = std::string(value);
+    } else if (name == "--check-redraw") {
+        const size_t x = value.find('x');
+        if (x == std::string_view::npos || !ParseInt(value.substr(0, x), out.checkRedrawWidth) ||
+            !ParseInt(value.substr(x + 1), out.checkRedrawHeight) || out.checkRedrawWidth < 1 ||
+            out.checkRedrawHeight < 1 || out.checkRedrawWidth > 8192 || out.checkRedrawHeight > 8192)
+            return fail("expected WIDTHxHEIGHT in pixels, each 1..8192");
     } else if (name == "--video-result") {
         if (!ParseInt(value, out.videoResult)) return fail("expected an integer result code");
         out.videoResultSet = true;
@@ -256,6 +263,7 @@ bool HostOptions::Parse(int argc, const char* const* argv, HostOptions& out, std
     if (out.monkeySeedSet && out.monkey == 0) error = "--seed is the monkey's; it needs --monkey N";
     else if (out.monkey > 0 && !out.headless) error = "--monkey runs headless only (add --headless)";
     else if (out.monkey > 0 && out.autoplay > 0) error = "--monkey and --autoplay cannot play at once";
+    else if (out.checkRedrawWidth > 0 && !out.headless) error = "--check-redraw runs headless only (add --headless)";
     return error.empty();
 }
 
@@ -284,5 +292,7 @@ const char* HostOptions::Usage()
            "  --monkey N           N random input events at random moments, the game checked after each\n"
            "  --seed S             the monkey's dice (default 1); with --clock a run replays exactly\n"
            "  --print-startup      print the time from start to the first drawn frame\n"
+           "  --check-redraw WxH   headless: draw every frame by changed rectangles onto a WxH output, as a\n"
+           "                       window on a CPU does, and compare each with the frame drawn whole\n"
            "  --help               this text\n";
 }

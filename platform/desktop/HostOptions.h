@@ -70,6 +70,10 @@ public:
     // What a full-screen advert answers; frontAdAnswers false: it never answers.
     bool frontAdAnswers = true;
     int frontAdCode = 0;
+    // Headless: every frame drawn as a window on a CPU draws it (changed rectangles of a kept
+    // canvas, scaled to this output size) and compared with the same frame drawn whole; 0 for
+    // no check.
+    int checkRedrawWidth = 0, checkRedrawHeight = 0;
 
     // argv[0] is the program name and is skipped. Accepts "--name value" and "--name=value".
     // Returns false with `error` set on an unknown option, a missing or malformed value.

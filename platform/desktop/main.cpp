@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/KeyboardListener.h"
+#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/View.h"
 #include "game/CSceneGame.h"
@@ -33,10 +35,12 @@
 #include "platform/desktop/DeckFile.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopKeys.h"
+#include "platform/desktop/FramePacing.h"
 #include "platform/desktop/FrameSignature.h"
 #include "platform/desktop/HostOptions.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/Monkey.h"
+#include "platform/desktop/RedrawCheck.h"
 #include "platform/desktop/SceneDump.h"
 #include "platform/desktop/SoundLog.h"
 
@@ -151,6 +155,15 @@ public:
         return failed;
     }
 
+    // Seconds from `now` to the next step not yet done; negative when none is left.
+    double nextIn(double now) const
+    {
+        double next = -1;
+        for (const Step& s : steps_)
+            if (!s.done && (next < 0 || s.time - now < next)) next = std::max(0.0, s.time - now);
+        return next;
+    }
+
     // What never came due because the run ended first.
     int reportLeftOver() const
     {
@@ -226,8 +239,11 @@ int main(int argc, char** argv)
         NuriLog("nuripae: headless without --seconds runs until the game ends");
 
     eng::Director* director = eng::Director::getInstance();
-    std::unique_ptr<eng::View> view = eng::View::create(
-        AppDelegate::kViewName, options.headless ? eng::ViewMode::Headless : eng::ViewMode::Window);
+    std::unique_ptr<eng::View> view =
+        options.checkRedrawWidth > 0
+            ? eng::View::createKeptCanvas(options.checkRedrawWidth, options.checkRedrawHeight)
+            : eng::View::create(AppDelegate::kViewName,
+                                options.headless ? eng::ViewMode::Headless : eng::ViewMode::Window);
     if (!view) {
         std::fprintf(stderr, "nuripae: no %s could be opened (try --headless)\n",
                      options.headless ? "headless view" : "window");
@@ -286,9 +302,13 @@ int main(int argc, char** argv)
         bool firstFrameDrawn = false;
         int failedShots = 0;
         SteadyClock::time_point last = SteadyClock::now();
-        const auto interval = std::chrono::duration<double>(director->getAnimationInterval());
+        // How long the window host meant to wait before this frame: a frame after a planned
+        // sleep advances by all of it.
+        double plannedWait = FramePacing::kFrame;
         std::unique_ptr<WindowRedraw> redraw;
         if (!options.headless) redraw = std::make_unique<WindowRedraw>();
+        std::unique_ptr<RedrawCheck> redrawCheck;
+        if (options.checkRedrawWidth > 0) redrawCheck = std::make_unique<RedrawCheck>(stdout);
 
         // The monkey may well leave the game through its menu: the player opens it again, and the
         // record on disk must carry everything over.
@@ -310,7 +330,8 @@ int main(int argc, char** argv)
             double dt = kHeadlessFrame;
             if (!options.headless) {
                 SteadyClock::time_point t = SteadyClock::now();
-                dt = std::min(std::chrono::duration<double>(t - last).count(), kLongestFrame);
+                dt = std::min(std::chrono::duration<double>(t - last).count(),
+                              std::max(kLongestFrame, plannedWait + kLongestFrame));
                 last = t;
             }
             frameClock = now + dt;
@@ -321,10 +342,17 @@ int main(int argc, char** argv)
             overlay->sync();
             // Headless, nothing is drawn unless a picture is asked for, so frames cost little; a
             // window frame only when the picture changed.
-            if (!options.headless && director->isAnimating() && redraw->due(now)) {
-                director->drawScene();
-                out.present();
+            if (!options.headless && director->isAnimating()) {
+                // The kept canvas finds for itself what changed, and draws only that.
+                if (out.isKeptCanvas()) {
+                    director->drawScene();
+                    if (out.hasNewPicture()) out.present();
+                } else if (redraw->due(now)) {
+                    director->drawScene();
+                    out.present();
+                }
             }
+            if (redrawCheck) redrawCheck->frame(now + dt);
             if (Clock::IsPinned()) Clock::Advance(dt);
             ++frames;
             now = options.headless ? static_cast<double>(frames) * kHeadlessFrame : now + dt;
@@ -352,12 +380,28 @@ int main(int argc, char** argv)
             }
 
             if (options.seconds > 0 && now >= options.seconds - 1e-9) break;
-            if (!options.headless) std::this_thread::sleep_until(last + interval);
+            if (!options.headless) {
+                const bool busy = autoPlayer || !bridge.IsIdle() || !keys.isIdle();
+                plannedWait = FramePacing::NextFrameIn(director->getWork(), busy, script.nextIn(now));
+                const SteadyClock::time_point next =
+                    last + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(plannedWait));
+                if (plannedWait <= FramePacing::kFrame) {
+                    std::this_thread::sleep_until(next);
+                } else {
+                    // Input ends the sleep at once; the frame after it takes the time it has.
+                    const double left = std::chrono::duration<double>(next - SteadyClock::now()).count();
+                    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+                }
+            }
         }
         failedShots += script.reportLeftOver();
         std::printf("nuripae: stopped after %.2f s, %llu frames%s\n", now, static_cast<unsigned long long>(frames),
                     director->isEnded() ? " (the game ended)" : "");
         if (failedShots > 0 || soundLogFailed || bridgeLogFailed) exitCode = 1;
+        if (redrawCheck) {
+            redrawCheck->printSummary();
+            if (redrawCheck->failed()) exitCode = 1;
+        }
         if (autoPlayer) {
             autoPlayer->printSummary(now);
             if (autoPlayer->failed()) exitCode = 1;

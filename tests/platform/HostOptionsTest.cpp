@@ -89,6 +89,10 @@ TEST(HostOptions, TheDesktopKeysTheBackgroundAndTheStandInsAnswersTakeTheirValue
     EXPECT_TRUE(o.frontAdAnswers);
     EXPECT_EQ(o.frontAdCode, 7);
     EXPECT_EQ(o.tableChannel, -1) << "without --table the run starts at the start scene";
+    EXPECT_EQ(o.checkRedrawWidth, 0) << "frames are compared only when asked";
+    ASSERT_TRUE(ParseArgs({"--headless", "--check-redraw", "518x921"}, o, error)) << error;
+    EXPECT_EQ(o.checkRedrawWidth, 518);
+    EXPECT_EQ(o.checkRedrawHeight, 921);
 }
 
 struct BadCase {
@@ -137,6 +141,10 @@ TEST(HostOptions, RejectsMalformedInputWithAMessage)
         {{"--table", "-1"}, "0..12"},
         {{"--front-ad", "never"}, "none"},
         {{"--bridge-log="}, "--bridge-log"},
+        {{"--headless", "--check-redraw", "518"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--check-redraw", "0x960"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--check-redraw", "540x"}, "WIDTHxHEIGHT"},
+        {{"--check-redraw", "518x921"}, "headless only"},
     };
     for (const BadCase& c : cases) {
         std::vector<const char*> argv{"nuripae"};
