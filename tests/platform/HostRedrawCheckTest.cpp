@@ -13,18 +13,16 @@
 
 namespace {
 
-using hostrun::Result;
-using hostrun::RunHost;
-using hostrun::TempDir;
+using namespace hostrun;
 
 std::string Tail(const std::string& text) { return text.substr(text.size() > 3000 ? text.size() - 3000 : 0); }
 
 // Runs the host with the check at an output size; `options` play the run.
 void ExpectEveryFrameWhole(const char* size, const std::vector<std::string>& options)
 {
-    if (!hostrun::HaveResources()) GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
+    if (!HaveResources()) GTEST_SKIP() << "no generated resources under " << NURI_RESOURCE_DIR;
     TempDir tmp;
-    std::vector<std::string> argv = {hostrun::kHost, "--headless", "--clock", "1767225600", "--save-dir",
+    std::vector<std::string> argv = {kHost, "--headless", "--clock", "1767225600", "--save-dir",
                                      (tmp.path() / "saves").string(), "--check-redraw", size};
     argv.insert(argv.end(), options.begin(), options.end());
     Result r = RunHost(argv, tmp.path(), 400);
