@@ -103,6 +103,15 @@ protected:
         return m;
     }
 
+    // One case of a table: the application as new, a quiet player holding `money`, and the
+    // menu run until it takes input.
+    CSceneMenu* visitReadyAfresh(uint64_t money)
+    {
+        apptest::resetApp();
+        quietPlayer(money);
+        return visitReady();
+    }
+
     static eng::Director* director() { return eng::Director::getInstance(); }
     static eng::EventDispatcher* events() { return director()->getEventDispatcher(); }
     static CSceneMenu* menu() { return dynamic_cast<CSceneMenu*>(CHbLayer::getMainLayer()); }

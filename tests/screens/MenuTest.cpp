@@ -315,9 +315,7 @@ TEST_F(MenuTest, OpenChannelsAndWhereTheListOpens)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.money));
-        apptest::resetApp();
-        quietPlayer(c.money);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(c.money);
         ASSERT_NE(m, nullptr);
         EXPECT_FLOAT_EQ(list()->getContentOffset().y, c.offset);
         for (int ch = 0; ch < CSceneMenu::kChannelCount; ++ch) {
@@ -368,9 +366,7 @@ TEST_F(MenuTest, EnteringAChannelAtItsMinimum)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("channel " + std::to_string(c.channel) + " with " + std::to_string(c.money));
-        apptest::resetApp();
-        quietPlayer(c.money);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(c.money);
         ASSERT_NE(m, nullptr);
         const eng::Vec2 at = showCard(c.channel);
         heard.clear();
@@ -407,9 +403,7 @@ TEST_F(MenuTest, DraggingAPressedCardLetsItGo)
     const Case cases[] = {{40, true}, {-40, true}, {41, false}, {-41, false}, {0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dy);
-        apptest::resetApp();
-        quietPlayer(1000000);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(1000000);
         ASSERT_NE(m, nullptr);
         const eng::Vec2 at = showCard(2);
         down(at.x, at.y);
@@ -436,9 +430,7 @@ TEST_F(MenuTest, AFingerLeftDownDoesNotUndoTheChannelPicked)
     enum End { kUp, kCancel, kBackground };
     for (End end : {kUp, kCancel, kBackground}) {
         SCOPED_TRACE(end);
-        apptest::resetApp();
-        quietPlayer(5000000);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(5000000);
         ASSERT_NE(m, nullptr);
         const eng::Vec2 at = showCard(5);
         events()->touchBegan(900, eng::Vec2(270, 900));  // the first finger, away from the list
@@ -552,9 +544,7 @@ TEST_F(MenuTest, TheListFollowsMoneyPaidOnTheMenu)
     }
     {
         SCOPED_TRACE("the free charge");
-        apptest::resetApp();
-        quietPlayer(0);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(0);
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(isOpen(0));
         EXPECT_FALSE(isOpen(12));
@@ -592,9 +582,7 @@ TEST_F(MenuTest, MenuButtons)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        apptest::resetApp();
-        quietPlayer(1000000);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(1000000);
         ASSERT_NE(m, nullptr);
         bridge.calls.clear();
         tap(c.at.x, c.at.y);
@@ -628,9 +616,7 @@ TEST_F(MenuTest, ASlideThatStartsOnAButtonDoesNotScrollTheList)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        apptest::resetApp();
-        quietPlayer(1000000);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(1000000);
         ASSERT_NE(m, nullptr);
         const float before = list()->getContentOffset().y;
         down(c.at.x, c.at.y);
@@ -787,9 +773,7 @@ TEST_F(MenuTest, AdvertRemovalVideoFailures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        apptest::resetApp();
-        quietPlayer(1000000);
-        CSceneMenu* m = visitReady();
+        CSceneMenu* m = visitReadyAfresh(1000000);
         tap(kNoAds.x, kNoAds.y);
         seconds(0.25);
         tap(kPopSecond.x, kPopSecond.y);
@@ -843,9 +827,7 @@ TEST_F(MenuTest, FreeChargeNearTheTopOfMoneyStaysThere)
     const Case cases[] = {{kTop - 100000, kTop}, {kTop - 99999, kTop}, {kTop - 5, kTop}, {kTop, kTop}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.money));
-        apptest::resetApp();
-        quietPlayer(c.money);
-        visitReady();
+        visitReadyAfresh(c.money);
         tap(kFreeCharge.x, kFreeCharge.y);
         seconds(0.25);
         tap(kPopSecond.x, kPopSecond.y);
@@ -906,9 +888,7 @@ TEST_F(MenuTest, PlatformAnswersOutsideTheVideoPopupsAreIgnored)
     }
 
     // Under the options and the leave question as well.
-    apptest::resetApp();
-    quietPlayer(1000000);
-    CSceneMenu* m = visitReady();
+    CSceneMenu* m = visitReadyAfresh(1000000);
     tap(kOptions.x, kOptions.y);
     ASSERT_EQ(m->state, CSceneMenu::kStateOption);
     m->onSendIntValue(0);
