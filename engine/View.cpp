@@ -130,6 +130,15 @@ SDL_Surface* NewFrameSurface(int width, int height) {
     return s;
 }
 
+// What the screen shows is opaque; blending into the target leaves partial alpha behind,
+// which would make a saved picture see-through. For an RGBA32 surface.
+void ForceOpaque(SDL_Surface* s) {
+    auto* row = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y, row += s->pitch) {
+        for (int x = 0; x < s->w; ++x) row[4 * x + 3] = 255;
+    }
+}
+
 SDL_Rect ToSdl(const PixelRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; }
 
 // Copies pixels of `from` to `to` unchanged (no blending).
@@ -604,10 +613,7 @@ SDL_Surface* View::readPicture(SDL_Surface* picture) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    auto* row = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < height_; ++y, row += s->pitch) {
-        for (int x = 0; x < width_; ++x) row[4 * x + 3] = 255;
-    }
+    ForceOpaque(s);
     return s;
 }
 
@@ -645,12 +651,7 @@ SDL_Surface* View::readFrame() {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    // What the screen shows is opaque; blending into the target leaves partial alpha behind,
-    // which would make a saved picture see-through.
-    auto* row = static_cast<uint8_t*>(s->pixels);
-    for (int y = 0; y < height_; ++y, row += s->pitch) {
-        for (int x = 0; x < width_; ++x) row[4 * x + 3] = 255;
-    }
+    ForceOpaque(s);
     return s;
 }
 
