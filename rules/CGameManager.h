@@ -242,7 +242,9 @@ public:
     int aiDpi(int seat, int level);
     int aiGo(int seat, int level);
     // The level of the channel being played (0 .. 4), or fixed_ai_level when that is set.
-    int getAiLevel() const;
+    int getAiLevel() const { return aiLevelAt(channel); }
+    // The level the computer plays at on a channel, as the menu and the table name it.
+    int aiLevelAt(int channel) const;
     // >= 0: every game plays the computer at this level whatever the channel (the headless
     // runner keeps the beginner, so its games stay what they were).
     int fixed_ai_level = -1;

@@ -11,8 +11,8 @@ namespace {
 constexpr int kComputer = 1;
 }  // namespace
 
-int CGameManager::getAiLevel() const {
-    return fixed_ai_level >= 0 ? fixed_ai_level : ai::levelOfChannel(channel);
+int CGameManager::aiLevelAt(int on) const {
+    return fixed_ai_level >= 0 ? fixed_ai_level : ai::levelOfChannel(on);
 }
 
 int CGameManager::getAICard() { return aiCard(kComputer, ai_level); }

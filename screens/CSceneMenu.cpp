@@ -26,6 +26,7 @@
 #include "engine/TouchListener.h"
 #include "platform/HPlatformAddon.h"
 #include "rules/AiPlayer.h"
+#include "rules/CGameManager.h"
 #include "screens/CLayerDaily.h"
 #include "screens/CLayerOption.h"
 #include "screens/CLayerPopMenu.h"
@@ -304,10 +305,13 @@ void CSceneMenu::make_list_view()
                                                 kStakeSize, open ? kWhite : kGrey, ALIGN_CENTER))
             stake->setTag(kTagCardStake);
         CDraw::DrawText(card, ch.name, kCardTextX, kNameY, kFont, kNameSize, kBlack, ALIGN_CENTER);
-        // A locked card shows its lock where the level would be.
-        if (open)
-            CDraw::DrawText(card, ai::levelName(ai::levelOfChannel(c)), kLevelX, kLevelY, kFont, kLevelSize, kWhite,
-                            ALIGN_CENTER);
+        // A locked card shows its lock where the level would be; money paid on the menu may
+        // open it later (update_channel_cards).
+        if (eng::Label* level = CDraw::DrawText(card, ai::levelName(CGameManager::GetInstance()->aiLevelAt(c)), kLevelX,
+                                                kLevelY, kFont, kLevelSize, kWhite, ALIGN_CENTER)) {
+            level->setTag(kTagCardLevel);
+            level->setVisible(open);
+        }
     }
     scroll->setContentOffset(eng::Vec2(0, getInitialListOffset(app->money)));
 }
@@ -320,6 +324,7 @@ void CSceneMenu::update_channel_cards()
         const bool open = isEnterableChannel(c) == 0;
         card->setTextureRect(open ? OpenCell(kChannels[c]) : kLockedCell);
         if (auto* stake = card->getChildByTag<eng::Label>(kTagCardStake)) stake->setTextColor(open ? kWhite : kGrey);
+        if (auto* level = card->getChildByTag<eng::Label>(kTagCardLevel)) level->setVisible(open);
     }
 }
 

@@ -61,6 +61,7 @@ public:
     static constexpr int kTagAdBadge = 1010;    // on the advert-removal button
     static constexpr int kTagAdTime = 1011;     // on the badge
     static constexpr int kTagCardStake = 1;     // the stake's text on a channel card
+    static constexpr int kTagCardLevel = 2;     // the computer's level on a channel card
 
     // Items of `buttons`, in registration order.
     static constexpr int kItemLeaderboard = 0;

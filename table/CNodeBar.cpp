@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "rules/AiPlayer.h"
+#include "rules/CGameManager.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void CNodeBar::update_game_bar(int channel)
         l->setTextColor(grade.colour);
     }
 
-    std::snprintf(text, sizeof text, "상대 %s", ai::levelName(ai::levelOfChannel(channel)));
+    std::snprintf(text, sizeof text, "상대 %s", ai::levelName(CGameManager::GetInstance()->aiLevelAt(channel)));
     if (auto* l = bar->getChildByTag<eng::Label>(kTagLevel)) l->setString(text);
 
     // 64-bit, so that a long record cannot overflow w * 1000; a damaged record's negative

@@ -13,6 +13,7 @@
 #include "app/HbUtil.h"
 #include "engine/View.h"
 #include "game/CSceneGame.h"
+#include "rules/AiPlayer.h"
 #include "tests/screens/MenuFixture.h"
 
 namespace {
@@ -329,7 +330,7 @@ TEST_F(MenuTest, OpenChannelsAndWhereTheListOpens)
                 << "channel " << ch;
             std::vector<eng::Label*> texts;
             for (eng::Node* n : cd->getChildren())
-                if (auto* l = dynamic_cast<eng::Label*>(n)) texts.push_back(l);
+                if (auto* l = dynamic_cast<eng::Label*>(n); l != nullptr && l->isVisible()) texts.push_back(l);
             // An open card also names the computer's level; a locked one shows its lock there.
             ASSERT_EQ(texts.size(), open ? 3u : 2u);
             static const char* const kLevel[CSceneMenu::kChannelCount] = {
@@ -512,7 +513,11 @@ TEST_F(MenuTest, TheListFollowsMoneyPaidOnTheMenu)
         bool white = false;
         for (eng::Node* n : card(channel)->getChildren())
             if (auto* l = dynamic_cast<eng::Label*>(n); l != nullptr && l->getTextColor().r == 255) white = true;
-        return cell && white;
+        // A card opened by money paid on the menu names the computer's level too.
+        const auto* level = card(channel)->getChildByTag<eng::Label>(CSceneMenu::kTagCardLevel);
+        const bool named = level != nullptr && level->isVisible() &&
+                           level->getString() == ai::levelName(ai::levelOfChannel(channel));
+        return cell && white && named;
     };
     const auto closeBy = [this](CSceneMenu* m, int tag) {
         for (int i = 0; i < 120; ++i) {
