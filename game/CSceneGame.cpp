@@ -37,8 +37,6 @@ bool CSceneGame::init() {
     game_manager = CGameManager::GetInstance();
     game_card = CGameCard::GetInstance();
     own_computer_.emplace(*game_manager);
-    // A table opened without the application's launch (a test, a tool) plays in its world too.
-    if (game_manager->world() == nullptr) AppGameWorld::installOnTable(true);
     game_manager->loadGamePlay();
     _sound_preload();
 
