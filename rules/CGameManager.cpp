@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/SplitMix.h"
 #include "rules/CGameWorld.h"
 #include "rules/Random.h"
 
@@ -255,7 +256,10 @@ long long& CGameManager::seed_draws(int& counter) {
         Random::setSeed(random_base + counter++);
         return Random::seed;
     }
-    Random::setSeed(random_state, random_base + counter++);
+    // Without a clock the base stays put while the counter counts up, and this generator's
+    // first draws from neighbouring seeds step by a constant: each seed is scrambled first.
+    uint64_t scramble = static_cast<uint64_t>(random_base + counter++);
+    Random::setSeed(random_state, static_cast<long long>(SplitMixNext(scramble) >> 33));
     return random_state;
 }
 

@@ -80,6 +80,8 @@ void playDeal(int levelA, int levelB, uint64_t seed, int64_t deal, Result& out) 
         // Each level counts its look-ahead decisions from a start of its own in every game.
         const uint64_t base = mix(seed + static_cast<uint64_t>(deal) * 2 + static_cast<uint64_t>(aSeat));
         ai::AiPolicy a(levelA, base), b(levelB, ~base);
+        // The beginner's draws and the look-ahead's seeds start from the deal, not from zero.
+        game.random_base = static_cast<long long>(base >> 33);
         DealObserver observer(game, pics);
         const GameTurn::GameEnd end = aSeat == 0 ? GameDriver::playWholeGame(game, a, b, &observer)
                                                  : GameDriver::playWholeGame(game, b, a, &observer);
