@@ -195,6 +195,11 @@ int search(const CGameManager& gm, int seat, Decision what, int level, uint64_t 
     switch (what) {
         case kDecidePlace: count = candidatePlaces(v, depth.playout_level, depth.widest, answers); break;
         default:
+            // Two floor cards of one kind and value leave the same game whichever is taken.
+            if (what == kDecideFloor && v.choice_pic[0] >= 0 && v.choice_pic[1] >= 0 &&
+                card_kind_table[v.choice_pic[0]].kind == card_kind_table[v.choice_pic[1]].kind &&
+                card_kind_table[v.choice_pic[0]].value == card_kind_table[v.choice_pic[1]].value)
+                return 1;
             answers[0] = 0;
             answers[1] = 1;
             count = 2;
