@@ -1,8 +1,8 @@
 // Scoring after a turn, go and stop, event money, presidents and the settlement of a game.
 #include <climits>
+#include <cstdint>
 
 #include "rules/CGameManager.h"
-#include "rules/Money.h"
 
 // Points of the turn events and of the president question, by event code.
 static constexpr int event_score_table[14] = {7, 14, 7, 21, 21, 0, 0, 0, 0, 0, 0, 7, 7, 7};
@@ -142,9 +142,13 @@ void CGameManager::setWinScoreInfoDefult(int p, int score) {
 
 uint64_t CGameManager::updateWinMoney(uint64_t amount, int to, int from) {
     if (to < 0 || to > 1 || from < 0 || from > 1) return 0;
-    const uint64_t moved = amount < money[from] ? amount : money[from];
+    // The loser pays what it has, and no more than the winner can still hold: money at the top
+    // stays with the loser rather than vanishing.
+    uint64_t moved = amount < money[from] ? amount : money[from];
+    const uint64_t room = UINT64_MAX - money[to];
+    if (moved > room) moved = room;
     money[from] -= moved;
-    money[to] = AddMoney(money[to], moved);
+    money[to] += moved;
     return moved;
 }
 

@@ -93,15 +93,16 @@ TEST_F(SettleTest, LoserPaysAtMostWhatItHas) {
     EXPECT_EQ(gm->money[0], 1000300u);
 }
 
-// A winner whose money is already near the top keeps the top; the loser still pays.
+// A winner whose money is already near the top reaches the top and no further; the loser pays
+// only what the winner can still hold, so no money vanishes between the two.
 TEST_F(SettleTest, WinningsNearTheTopOfMoneyStayThere) {
     rig({}, {}, {}, {});
     gm->money[0] = UINT64_MAX - 100;
     gm->money[1] = 300;
     gm->setWinScoreInfoDefult(0, 10);
     gm->setWin(0);
-    EXPECT_EQ(gm->paid_money, 300u);
-    EXPECT_EQ(gm->money[1], 0u);
+    EXPECT_EQ(gm->paid_money, 100u);
+    EXPECT_EQ(gm->money[1], 200u);
     EXPECT_EQ(gm->money[0], UINT64_MAX);
 }
 
