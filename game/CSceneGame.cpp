@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "app/AppGameWorld.h"
 #include "app/AppManager.h"
 #include "app/CDraw.h"
 #include "app/HbUtil.h"
