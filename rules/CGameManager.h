@@ -193,6 +193,9 @@ public:
     void play_result_to_badak(int which, int slot, bool withBonus);
     void play_result_to_get(int which, int slot, int place);
     int game_play_result_popup(int* which);
+    // Whether the two front cards of the pending choice in list `which` differ in kind or value:
+    // only then is there anything to choose.
+    bool floorChoiceMatters(int which) const;
     bool pop_set_select_card(int which);
     void setPopResultCardSelect(int place);
     void setPopResultDoublePi(int answer);

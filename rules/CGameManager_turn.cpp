@@ -310,17 +310,21 @@ int CGameManager::game_play_result_popup(int* which) {
     return -1;
 }
 
-bool CGameManager::pop_set_select_card(int which) {
+bool CGameManager::floorChoiceMatters(int which) const {
     const int slot = which == 0 ? play_slot : back_slot;
-    if (slot < 0) return false;
+    if (slot < 0 || slot >= BADAK_SLOTS) return false;
     const int first = deck_.get_pic_on_badak(slot, 0);
     const int second = deck_.get_pic_on_badak(slot, 1);
     if (first < 0 || second < 0) return false;
-    if (card_kind_table[first].kind == card_kind_table[second].kind &&
-        card_kind_table[first].value == card_kind_table[second].value)
-        return false;
-    pop_args[0] = first;
-    pop_args[1] = second;
+    return card_kind_table[first].kind != card_kind_table[second].kind ||
+           card_kind_table[first].value != card_kind_table[second].value;
+}
+
+bool CGameManager::pop_set_select_card(int which) {
+    if (!floorChoiceMatters(which)) return false;
+    const int slot = which == 0 ? play_slot : back_slot;
+    pop_args[0] = deck_.get_pic_on_badak(slot, 0);
+    pop_args[1] = deck_.get_pic_on_badak(slot, 1);
     pop_kind = POP_SELECT;
     return true;
 }

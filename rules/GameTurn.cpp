@@ -183,16 +183,7 @@ ChoiceRecord nextChoice(CGameManager& gm) {
     return {kind, kind >= 0 ? which : -1};
 }
 
-bool floorChoiceMatters(const CGameManager& gm, int which) {
-    const CGameCard& deck = deckOf(gm);
-    const int slot = which == 0 ? gm.play_slot : gm.back_slot;
-    if (slot < 0 || slot >= BADAK_SLOTS) return false;
-    const int first = deck.get_pic_on_badak(slot, 0);
-    const int second = deck.get_pic_on_badak(slot, 1);
-    if (first < 0 || second < 0) return false;
-    return card_kind_table[first].kind != card_kind_table[second].kind ||
-           card_kind_table[first].value != card_kind_table[second].value;
-}
+bool floorChoiceMatters(const CGameManager& gm, int which) { return gm.floorChoiceMatters(which); }
 
 void chooseFloor(CGameManager& gm, int place) {
     gm.pop_reset();
