@@ -57,7 +57,10 @@ void RenderContext::quad(Texture2D* texture, const QuadVertex (&corners)[4], Col
     if (item.bounds.empty()) return;
     if (texture) {
         const float* p = item.xy;
-        const bool upright = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
+        // Corners that run left to right and top to bottom: a mirrored or half-turned picture is
+        // drawn as it is, never through the upright copy that would turn it back.
+        const bool upright =
+            p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0] && p[0] < p[2] && p[1] < p[5];
         const float texelsWide = std::fabs(item.uv[2] - item.uv[0]) * float(texture->getPixelsWide());
         const float texelsHigh = std::fabs(item.uv[5] - item.uv[1]) * float(texture->getPixelsHigh());
         item.stretched = upright && (std::fabs((maxX - minX) - texelsWide) > kSameSize ||
