@@ -158,7 +158,8 @@ Work Director::getWork() const {
     Work w;
     if (hasPending_ || transitionLength_ > 0) w.moving = true;
     if (paused_) return w;
-    std::vector<Node*> nodes;
+    std::vector<Node*>& nodes = workWalk_;
+    nodes.clear();
     if (outgoing_) outgoing_->collectInDrawOrder(nodes);
     if (running_) running_->collectInDrawOrder(nodes);
     if (overlay_) overlay_->collectInDrawOrder(nodes);

@@ -119,6 +119,8 @@ private:
     double transitionLength_ = 0, transitionElapsed_ = 0;
     std::vector<std::unique_ptr<Node>> graveyard_;
     std::vector<Node*> walk_;
+    // getWork()'s walk, kept so that asking every frame allocates nothing.
+    mutable std::vector<Node*> workWalk_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
