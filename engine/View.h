@@ -80,12 +80,8 @@ public:
     void beginFrame();
     void addItem(const DrawItem& item) { items_.push_back(item); }
     void endFrame();
-    // The last frame's items, in drawing order.
-    const std::vector<DrawItem>& getItems() const { return shown_; }
     // What the last endFrame redrew of the kept canvas (empty: nothing changed).
     const DirtyRegion& getRedrawn() const { return redrawn_; }
-    // The next frame is drawn whole (the window's pixels may be gone).
-    void redrawWhole() { redrawWhole_ = true; }
     // Whether present() has anything to show.
     bool hasNewPicture() const;
     void present();
