@@ -170,7 +170,9 @@ void HostOverlay::sync()
     }
 
     const bool board = bridge_.IsBoardShowing();
-    if (board && !board_->isVisible()) openBoard();
+    // The figure is read once, when the board opens; a page over it only hides it.
+    if (board && !boardOpen_) openBoard();
+    boardOpen_ = board;
     // A page opened over the board (the phone's browser over its board) hides it meanwhile.
     const DesktopBridge::Page page = bridge_.ShownPage();
     morePage_->setVisible(page == DesktopBridge::Page::MoreGames);

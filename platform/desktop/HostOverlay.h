@@ -65,6 +65,7 @@ private:
     int secondsShown_ = -1;
     // The touch in progress began on the open leaderboard or page, so its release closes it.
     bool touchOnBoard_ = false;
+    bool boardOpen_ = false;  // the board was showing at the last frame
     eng::TouchListener* touchListener_ = nullptr;
     eng::KeyboardListener* keyListener_ = nullptr;
 };
